@@ -1,0 +1,76 @@
+// The launcher window as designed: window properties and every element, in design order.
+// Texts are Windows-1254.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace design {
+
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+struct Color {
+  unsigned char r = 0;
+  unsigned char g = 0;
+  unsigned char b = 0;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color kSilver{192, 192, 192};
+inline constexpr Color kGray{128, 128, 128};
+inline constexpr Color kNavy{0, 0, 128};
+inline constexpr Color kWindowText{0, 0, 0};
+
+struct Font {
+  std::string_view family;
+  int pixelHeight = 11;  // 8 point at 96 dpi
+  bool bold = true;
+  Color color = kWindowText;
+};
+
+inline constexpr Font kWindowFont{"Tahoma", 11, true, kWindowText};
+inline constexpr Font kControlFont{"Tahoma", 11, true, kSilver};
+inline constexpr Font kTitleFont{"Tahoma", 16, true, kNavy};
+inline constexpr Font kShadowFont{"Tahoma", 16, true, kGray};
+
+enum class Kind { Label, Panel, Image, Button };
+enum class Cursor { Arrow, HandPoint };
+
+struct Element {
+  std::string_view name;
+  Kind kind;
+  std::string_view parent;  // empty: the window itself
+  Box box;
+  std::string_view caption;
+  Font font = kControlFont;
+  bool visible = true;
+  Cursor cursor = Cursor::Arrow;
+  bool tabStop = false;
+  int tabOrder = -1;
+  std::string_view skinSection;  // skinned panels and buttons
+  int bevelWidth = 0;            // panels
+};
+
+struct Form {
+  std::string_view caption;
+  int clientWidth;
+  int clientHeight;
+  Color color;
+  Font font;
+  bool keyPreview;
+};
+
+extern const Form kMainForm;
+extern const std::array<Element, 10> kMainFormElements;
+
+// The built-in skin's name, also the skin the window is designed with.
+inline constexpr std::string_view kBuiltinSkinName = "MacMetal (internal)";
+inline constexpr std::string_view kSkinFolder = "Skins";
+
+}  // namespace design
