@@ -1,0 +1,33 @@
+#include "lifecycle.h"
+
+#include <exception>
+
+#include "launcher_settings.h"
+#include "main_form.h"
+
+platform::Text ErrorReportText(const platform::Text& message) {
+  if (!message.empty() && message.back() == '.') return message;
+  return message + '.';
+}
+
+std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform) {
+  auto form = std::make_unique<TfrmMain>(platform);
+  form->Loaded();
+  // Set-up stops at the failing step; the window is still shown as far as it was set up.
+  try {
+    form->FormCreate();
+  } catch (const std::exception& error) {
+    platform.app.MessageBox(ErrorReportText(error.what()), platform.app.Title(),
+                            platform::MessageIcon::Stop);
+  }
+  return form;
+}
+
+int RunLauncher(platform::Platform& platform) {
+  {
+    const auto frmMain = CreateMainForm(platform);
+    platform.app.Run(frmMain->Window());
+  }
+  LauncherSettings.Clear();
+  return 0;
+}

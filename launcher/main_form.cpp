@@ -1,0 +1,168 @@
+#include "main_form.h"
+
+#include <stdexcept>
+
+#include "form_design.h"
+#include "launcher_settings.h"
+
+namespace {
+
+const design::Element& Designed(std::string_view name) {
+  for (const auto& element : design::kMainFormElements) {
+    if (element.name == name) return element;
+  }
+  throw std::logic_error("element missing from the window design");
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(platform::Platform& platform)
+    : platform_(platform),
+      window_(platform.app.CreateWindow(design::kMainForm)),
+      lblShadow(window_->CreateLabel(Designed("lblShadow"))),
+      lblTitle(window_->CreateLabel(Designed("lblTitle"))),
+      pnlCover(window_->CreatePanel(Designed("pnlCover"))),
+      imgCover(window_->CreateImage(*pnlCover, Designed("imgCover"))),
+      btnFilterPack(window_->CreateButton(Designed("btnFilterPack"))),
+      btnClose(window_->CreateButton(Designed("btnClose"))),
+      pnlBanner1(window_->CreatePanel(Designed("pnlBanner1"))),
+      imgBanner1(window_->CreateImage(*pnlBanner1, Designed("imgBanner1"))),
+      pnlBanner2(window_->CreatePanel(Designed("pnlBanner2"))),
+      imgBanner2(window_->CreateImage(*pnlBanner2, Designed("imgBanner2"))),
+      OneInstance(platform) {
+  window_->SetOnKeyPress([this](char& key) { FormKeyPress(key); });
+  imgCover->SetOnClick([this] { imgCoverClick(); });
+  imgBanner1->SetOnClick([this] { imgBanner1Click(); });
+  imgBanner2->SetOnClick([this] { imgBanner2Click(); });
+  btnFilterPack->SetOnClick([this](platform::Button&) { btnFilterPackClick(); });
+  btnClose->SetOnClick([this](platform::Button&) { btnCloseClick(); });
+}
+
+TfrmMain::~TfrmMain() { FormDestroy(); }
+
+void TfrmMain::Loaded() {
+  OneInstance.Loaded();
+  platform_.skins.SelectSkin(std::string(design::kBuiltinSkinName));
+}
+
+void TfrmMain::FormCreate() {
+  auto& settings = LauncherSettings;
+  const std::string configPath = ProgramDir(platform_.system) + std::string(defaults::kConfigFile);
+  if (!platform_.system.FileExists(configPath)) {
+    platform_.app.MessageBox(std::string(defaults::kMissingConfigText), {},
+                             platform::MessageIcon::None);
+    platform_.app.Terminate();
+    return;
+  }
+  const TIniFile ini(platform_.system.ReadFile(configPath));
+
+  settings.ErrorCaption = ini.ReadString("Error", "Error", defaults::kErrorCaption);
+  settings.FileNotFoundText = ini.ReadString("Error", "FileNotFound", defaults::kFileNotFound);
+  settings.NoPictureText = ini.ReadString("Error", "NoPicture", defaults::kNoPicture);
+
+  window_->SetClientSize(ini.ReadInteger("Window", "Width", defaults::kWindowWidth),
+                         ini.ReadInteger("Window", "Height", defaults::kWindowHeight));
+  settings.SkinName = ini.ReadString("Window", "Skin", "");
+  if (!settings.SkinName.empty()) platform_.skins.SelectSkin(settings.SkinName);
+
+  ApplyTitle(ini);
+  ApplyFrame(ini, defaults::kBanner1, *pnlBanner1, *imgBanner1, settings.Banner1Picture,
+             settings.Banner1Url);
+  ApplyFrame(ini, defaults::kBanner2, *pnlBanner2, *imgBanner2, settings.Banner2Picture,
+             settings.Banner2Url);
+  ApplyFrame(ini, defaults::kCover, *pnlCover, *imgCover, settings.CoverPicture,
+             settings.CoverUrl);
+  ApplyMovieButtons(ini);
+  ApplyFilterPack(ini);
+  ApplyClose(ini);
+}
+
+void TfrmMain::ApplyTitle(const TIniFile& ini) {
+  auto& title = LauncherSettings.TitleText;
+  title = ini.ReadString("Title", "Text", defaults::kTitleText);
+  platform_.app.SetTitle(title);
+  window_->SetCaption(std::string(defaults::kCaptionIndent) + title);
+
+  const auto readBox = [&ini](int dx, int dy) {
+    return platform::Box{ini.ReadInteger("Title", "XPos", 8) + dx,
+                         ini.ReadInteger("Title", "YPos", 73) + dy,
+                         ini.ReadInteger("Title", "Width", 472),
+                         ini.ReadInteger("Title", "Height", 20)};
+  };
+  lblTitle->SetCaption(title);
+  lblTitle->SetBounds(readBox(0, 0));
+  lblTitle->SetVisible(ini.ReadBool("Title", "Visible", true));
+  // The shadow lies 2 pixels right of and 1 pixel below the title, under it.
+  lblShadow->SetCaption(title);
+  lblShadow->SetBounds(readBox(2, 1));
+  lblShadow->SetVisible(ini.ReadBool("Title", "Visible", true));
+}
+
+void TfrmMain::ApplyFrame(const TIniFile& ini, const defaults::Frame& frame,
+                          platform::Panel& panel, platform::Image& image, std::string& picture,
+                          std::string& url) {
+  const auto section = frame.section;
+  const int width = ini.ReadInteger(section, "Width", frame.width);
+  const int height = ini.ReadInteger(section, "Height", frame.height);
+  const int left = ini.ReadInteger(section, "XPos", frame.left);
+  const int top = ini.ReadInteger(section, "YPos", frame.top);
+  constexpr int bevel = defaults::kFrameBevel;
+  panel.SetBounds({left, top, width + 2 * bevel, height + 2 * bevel});
+  image.SetBounds({bevel, bevel, width, height});
+
+  picture = Stem(ini.ReadString(section, "Picture", frame.picture));
+  const std::string pictureFile = picture + std::string(defaults::kPictureExtension);
+  if (platform_.system.FileExists(pictureFile)) {
+    image.LoadPicture(pictureFile);
+  } else {
+    panel.SetCaption(LauncherSettings.NoPictureText);
+  }
+
+  url = ini.ReadString(section, "URL", frame.url);
+  if (!url.empty()) {
+    image.SetCursor(platform::Cursor::HandPoint);
+    image.SetHint(url);
+    image.SetShowHint(true);
+  }
+  panel.SetVisible(ini.ReadBool(section, "Visible", true));
+}
+
+void TfrmMain::ApplyFilterPack(const TIniFile& ini) {
+  auto& pack = LauncherSettings.FilterPack;
+  pack = Stem(ini.ReadString("Filter", "Pack", defaults::kFilterPack));
+  if (pack.empty()) return;
+  const auto& box = defaults::kFilterButton;
+  const int width = ini.ReadInteger("Filter", "Width", box.width);
+  const int height = ini.ReadInteger("Filter", "Height", box.height);
+  const int left = ini.ReadInteger("Filter", "XPos", box.left);
+  const int top = ini.ReadInteger("Filter", "YPos", box.top);
+  btnFilterPack->SetBounds({left, top, width, height});
+  btnFilterPack->SetCaption(ini.ReadString("Filter", "Text", defaults::kFilterText));
+  btnFilterPack->SetHint(pack + std::string(defaults::kInstallerExtension));
+  btnFilterPack->SetShowHint(true);
+  btnFilterPack->SetVisible(true);
+}
+
+void TfrmMain::ApplyClose(const TIniFile& ini) {
+  auto& text = LauncherSettings.CloseText;
+  text = ini.ReadString("Close", "Text", defaults::kCloseText);
+  if (text.empty()) return;
+  const auto& box = defaults::kCloseButton;
+  const int width = ini.ReadInteger("Close", "Width", box.width);
+  const int height = ini.ReadInteger("Close", "Height", box.height);
+  const int left = ini.ReadInteger("Close", "XPos", box.left);
+  const int top = ini.ReadInteger("Close", "YPos", box.top);
+  btnClose->SetBounds({left, top, width, height});
+  btnClose->SetCaption(text);
+  btnClose->SetVisible(true);
+}
+
+void TfrmMain::FormDestroy() { FreeMovieButtons(); }
+
+void TfrmMain::FormKeyPress(char& key) {
+  constexpr char kEscape = 27;
+  if (key == kEscape) {
+    key = 0;
+    window_->Close();
+  }
+}

@@ -1,0 +1,63 @@
+#include "movie_buttons.h"
+
+#include "launcher_settings.h"
+#include "main_form.h"
+
+std::string TwoDigits(int number) {
+  const std::string digits = std::to_string(number);
+  return digits.size() < 2 ? '0' + digits : digits;
+}
+
+void TfrmMain::CreateMovieButtons(int count) {
+  FreeMovieButtons();
+  // A count the lists cannot hold is a set-up error, and so is one far beyond what a window
+  // can carry: creating that many controls would only exhaust the system.
+  if (count < 0 || count > defaults::kMaxButtonCount) {
+    throw platform::Error("Ge\xE7" "ersiz film d\xFC\xF0mesi say\xFDs\xFD: " +
+                          std::to_string(count));
+  }
+  auto& settings = LauncherSettings;
+  settings.MovieFiles.assign(count, {});
+  settings.MovieButtons.resize(count);
+  for (auto& button : settings.MovieButtons) {
+    button = window_->CreateRuntimeButton();
+    button->SetOnClick([this](platform::Button& sender) { MovieButtonClick(sender); });
+  }
+}
+
+void TfrmMain::FreeMovieButtons() {
+  auto& settings = LauncherSettings;
+  for (std::size_t i = 0; i < settings.MovieButtons.size(); ++i) {
+    if (i < settings.MovieFiles.size()) settings.MovieFiles[i].clear();
+    settings.MovieButtons[i].reset();
+  }
+  settings.MovieButtons.clear();
+}
+
+void TfrmMain::ApplyMovieButtons(const TIniFile& ini) {
+  auto& settings = LauncherSettings;
+  settings.ButtonCount = ini.ReadInteger("Window", "Buttons", defaults::kButtonCount);
+  CreateMovieButtons(settings.ButtonCount);
+  const auto& box = defaults::kMovieButton;
+  for (int i = 0; i < settings.ButtonCount; ++i) {
+    const std::string nn = TwoDigits(i + 1);
+    auto& movie = settings.MovieFiles[i];
+    movie = Stem(ini.ReadString("Movie", "File" + nn, defaults::kMovieFile));
+    auto& button = *settings.MovieButtons[i];
+    const int width = ini.ReadInteger("Buttons", "Width", box.width);
+    const int height = ini.ReadInteger("Buttons", "Height", box.height);
+    const int left = ini.ReadInteger("Buttons", "XPos" + nn, box.left);
+    const int top = ini.ReadInteger("Buttons", "YPos" + nn, box.top);
+    button.SetBounds({left, top, width, height});
+    button.SetCaption(ini.ReadString("Movie", "Name" + nn, defaults::kMovieName));
+    button.SetHint(movie + std::string(defaults::kMovieExtension));
+    button.SetShowHint(true);
+    button.SetTag(i);
+    button.SetTabStop(false);
+    if (i == 0) button.SetDefault(true);
+  }
+}
+
+void TfrmMain::MovieButtonClick(platform::Button& sender) {
+  PlayMovie(LauncherSettings.MovieFiles.at(sender.Tag()));
+}

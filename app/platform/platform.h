@@ -97,6 +97,8 @@ class Application {
   virtual void Terminate() = 0;
   virtual bool Terminated() const = 0;
   virtual void Minimize() = 0;
+  // Undoes Minimize.
+  virtual void Restore() = 0;
   virtual void MessageBox(const Text& text, const Text& caption, MessageIcon icon) = 0;
 };
 

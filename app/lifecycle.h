@@ -1,0 +1,18 @@
+// Program entry shared by every backend: create the main window, run, shut down.
+#pragma once
+
+#include <memory>
+
+#include "platform.h"
+
+class TfrmMain;
+
+// Creates the main window from its design, runs the components' loaded steps, then its create
+// event; an error there is reported in a stop box and creation completes all the same.
+std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform);
+
+// The whole program: create the main window, run the event loop, shut down.
+int RunLauncher(platform::Platform& platform);
+
+// An error's report text: its message with a full stop added when it has none.
+platform::Text ErrorReportText(const platform::Text& message);

@@ -1,0 +1,19 @@
+// Windows-1254 (Turkish) text: conversions at a backend's edge and letter case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp1254 {
+
+std::string ToUtf8(std::string_view text);
+// Characters without a Windows-1254 form become '?'; malformed UTF-8 bytes too.
+std::string FromUtf8(std::string_view utf8);
+std::u16string ToUtf16(std::string_view text);
+std::string FromUtf16(std::u16string_view utf16);
+
+// Lower case of one Windows-1254 character ('I' gives 'i', 0xDD 'İ' gives 'i').
+char ToLower(char c);
+std::string ToLower(std::string_view text);
+
+}  // namespace cp1254

@@ -1,0 +1,18 @@
+// Finding the running instance on Linux: a local socket named like the instance's mutex.
+#pragma once
+
+#include <functional>
+
+#include "platform.h"
+
+namespace qtbackend {
+
+// The named mutex; while this instance holds it, a request from a later instance calls
+// bringForward.
+platform::MutexResult CreateNamedMutex(const platform::Text& name,
+                                       std::function<void()> bringForward);
+
+// Asks the instance holding the mutex of that name to bring its window forward.
+void AskPreviousInstanceForward(const platform::Text& name);
+
+}  // namespace qtbackend

@@ -1,0 +1,113 @@
+// A backend without a screen: it keeps every property set and every request in order, holds
+// the state of each element, and lets a test click, press keys and fake files.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace recording {
+
+// The state of one created element.
+struct Element {
+  std::string name;  // design name, or "MovieButton<n>" for run-time buttons in creation order
+  design::Kind kind = design::Kind::Label;
+  std::string parent;
+  platform::Box box;
+  std::string caption;
+  bool visible = true;
+  platform::Cursor cursor = platform::Cursor::Arrow;
+  std::string hint;
+  bool showHint = false;
+  int tag = 0;
+  bool tabStop = true;
+  bool isDefault = false;
+  std::string picture;  // the file loaded, if any
+  bool destroyed = false;
+  std::function<void()> onClick;
+};
+
+struct Message {
+  std::string text;
+  std::string caption;
+  platform::MessageIcon icon = platform::MessageIcon::None;
+};
+
+class RecordingPlatform : public platform::Application,
+                          public platform::System,
+                          public platform::SkinManager {
+ public:
+  RecordingPlatform();
+  platform::Platform Services() { return {*this, *this, *this}; }
+
+  // What the launcher did, one entry per call: "lblTitle.Caption=Autorun",
+  // "shell(file|parameters|directory|showMode)", "app.Terminate", ...
+  std::vector<std::string> log;
+
+  // The world the launcher sees.
+  std::string programPath = "/disc/Autorun";
+  std::map<std::string, std::string> files;  // path as the launcher names it -> contents
+  bool shellSucceeds = true;
+  platform::MutexState mutexState = platform::MutexState::Created;
+  std::set<std::string> heldMutexes;  // names currently held
+
+  std::vector<platform::ShellRequest> shellRequests;
+  std::vector<Message> messages;
+  std::string title = "Autorun";
+  std::string activeSkin;
+  bool terminated = false;
+  bool minimized = false;
+  bool ran = false;  // Run was entered with termination not yet requested
+
+  // The element of that name (the last one created under that name).
+  Element& Get(const std::string& name);
+  bool Has(const std::string& name) const;
+  std::vector<Element*> MovieButtons();
+  int CountEntries(const std::string& prefix) const;
+
+  // User input: a click on an element, a key typed in the window (Enter clicks the default
+  // button, as the platform does).
+  void Click(const std::string& name);
+  void PressKey(char key);
+  // The closing of the main window by any means.
+  bool windowClosed = false;
+
+  // platform::Application
+  platform::Text Title() const override { return title; }
+  void SetTitle(const platform::Text& title) override;
+  std::unique_ptr<platform::Window> CreateWindow(const design::Form& form) override;
+  void Run(platform::Window& mainWindow) override;
+  void Terminate() override;
+  bool Terminated() const override { return terminated; }
+  void Minimize() override;
+  void Restore() override;
+  void MessageBox(const platform::Text& text, const platform::Text& caption,
+                  platform::MessageIcon icon) override;
+
+  // platform::System
+  bool FileExists(const platform::Text& path) const override;
+  std::optional<std::string> ReadFile(const platform::Text& path) const override;
+  platform::Text ProgramPath() const override { return programPath; }
+  char PathSeparator() const override { return '/'; }
+  bool ShellExecute(const platform::ShellRequest& request) override;
+  platform::MutexResult CreateNamedMutex(const platform::Text& name) override;
+  void SwitchToPrevious(const platform::Text& name) override;
+
+  // platform::SkinManager
+  void SelectSkin(const platform::Text& name) override;
+  platform::Text ActiveSkin() const override { return activeSkin; }
+
+  // Used by the recorded controls.
+  Element& NewElement(const std::string& name, design::Kind kind, const std::string& parent);
+  void Record(std::string entry) { log.push_back(std::move(entry)); }
+  std::function<void(char&)> keyPress;
+
+ private:
+  std::deque<Element> elements_;  // stable addresses
+};
+
+}  // namespace recording

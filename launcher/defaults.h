@@ -1,0 +1,62 @@
+// Built-in values for everything Autorun.inf may leave out, and the launcher's fixed texts.
+// Texts are Windows-1254.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace defaults {
+
+inline constexpr std::string_view kConfigFile = "Autorun.inf";
+inline constexpr std::string_view kMissingConfigText =
+    "???    .:: Autorun.inf ::.    ???   ";
+
+inline constexpr std::string_view kErrorCaption = "Hata";
+inline constexpr std::string_view kFileNotFound = "Dosya Bulunamad\xFD";  // "Dosya Bulunamadı"
+inline constexpr std::string_view kNoPicture = "Resim Yok";
+inline constexpr std::string_view kCannotStart = "Ba\xFElat\xFDlamad\xFD";  // "Başlatılamadı"
+
+inline constexpr std::int32_t kWindowWidth = 488;
+inline constexpr std::int32_t kWindowHeight = 500;
+
+inline constexpr std::string_view kTitleText = "Autorun";
+inline constexpr std::string_view kCaptionIndent = "          ";  // ten blanks before the title
+
+struct Frame {
+  std::string_view section;
+  std::int32_t width, height, left, top;
+  std::string_view picture;
+  std::string_view url;
+};
+
+inline constexpr Frame kBanner1{"Banner1", 468, 60, 8, 8, "Banner1.jpg",
+                                "http://www.example.com/"};
+inline constexpr Frame kBanner2{"Banner2", 468, 60, 8, 430, "Banner2.jpg",
+                                "http://www.example.net/"};
+inline constexpr Frame kCover{"Cover", 240, 320, 8, 98, "", ""};
+inline constexpr std::int32_t kFrameBevel = 2;
+
+inline constexpr std::int32_t kButtonCount = 1;
+inline constexpr std::int32_t kMaxButtonCount = 10000;
+inline constexpr std::string_view kMovieFile = "Movie.avi";
+inline constexpr std::string_view kMovieName = "&Filmi G\xF6ster";  // "&Filmi Göster"
+
+struct ButtonBox {
+  std::int32_t width, height, left, top;
+};
+
+inline constexpr ButtonBox kMovieButton{216, 20, 263, 98};
+inline constexpr ButtonBox kFilterButton{216, 20, 263, 380};
+inline constexpr ButtonBox kCloseButton{216, 20, 263, 402};
+
+inline constexpr std::string_view kFilterPack = "FiltrePaketi.exe";
+inline constexpr std::string_view kFilterText = "&DivX Y\xFCkle";  // "&DivX Yükle"
+inline constexpr std::string_view kCloseText = "&Kapat";
+
+inline constexpr std::string_view kPictureExtension = ".jpg";
+inline constexpr std::string_view kMovieExtension = ".avi";
+inline constexpr std::string_view kInstallerExtension = ".exe";
+inline constexpr std::string_view kMessageSeparator = ": ";
+inline constexpr std::string_view kMessageTail = "   ";
+
+}  // namespace defaults
