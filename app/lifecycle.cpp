@@ -13,6 +13,8 @@ platform::Text ErrorReportText(const platform::Text& message) {
 std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform) {
   auto form = std::make_unique<TfrmMain>(platform);
   form->Loaded();
+  // A second instance ends here, before reading anything or showing any box.
+  if (platform.app.Terminated()) return form;
   // Set-up stops at the failing step; the window is still shown as far as it was set up.
   try {
     form->FormCreate();

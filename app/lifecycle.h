@@ -8,7 +8,8 @@
 class TfrmMain;
 
 // Creates the main window from its design, runs the components' loaded steps, then its create
-// event; an error there is reported in a stop box and creation completes all the same.
+// event unless termination was requested by then; an error in the create event is reported in a
+// stop box and creation completes all the same.
 std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform);
 
 // The whole program: create the main window, run the event loop, shut down.

@@ -17,6 +17,22 @@ class TIniFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+ private:
+  struct Key {
+    std::string name;
+    std::optional<std::string> value;  // nothing for a line without '='
+  };
+  struct Section {
+    std::string name;
+    std::vector<Key> keys;
+  };
+
+  // The value of the first key of that name in the first section of that name; nullptr when
+  // there is none or its line has no '='.
+  const std::string* Find(std::string_view section, std::string_view key) const;
+
+  std::vector<Section> sections_;  // the first holds the lines before any section header
 };
 
 // Decimal with optional sign, or '$'/'x'/'X'/'0x'/'0X' hexadecimal of up to eight digits taken

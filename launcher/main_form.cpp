@@ -17,7 +17,8 @@ const design::Element& Designed(std::string_view name) {
 }  // namespace
 
 TfrmMain::TfrmMain(platform::Platform& platform)
-    : platform_(platform),
+    : OneInstance(platform),
+      platform_(platform),
       window_(platform.app.CreateWindow(design::kMainForm)),
       lblShadow(window_->CreateLabel(Designed("lblShadow"))),
       lblTitle(window_->CreateLabel(Designed("lblTitle"))),
@@ -28,8 +29,7 @@ TfrmMain::TfrmMain(platform::Platform& platform)
       pnlBanner1(window_->CreatePanel(Designed("pnlBanner1"))),
       imgBanner1(window_->CreateImage(*pnlBanner1, Designed("imgBanner1"))),
       pnlBanner2(window_->CreatePanel(Designed("pnlBanner2"))),
-      imgBanner2(window_->CreateImage(*pnlBanner2, Designed("imgBanner2"))),
-      OneInstance(platform) {
+      imgBanner2(window_->CreateImage(*pnlBanner2, Designed("imgBanner2"))) {
   window_->SetOnKeyPress([this](char& key) { FormKeyPress(key); });
   imgCover->SetOnClick([this] { imgCoverClick(); });
   imgBanner1->SetOnClick([this] { imgBanner1Click(); });

@@ -34,6 +34,9 @@ class TfrmMain {
 
   platform::Window& Window() { return *window_; }
 
+  // The window's components.
+  TOneInstance OneInstance;
+
  private:
   void ApplyTitle(const TIniFile& ini);
   void ApplyFrame(const TIniFile& ini, const defaults::Frame& frame, platform::Panel& panel,
@@ -64,5 +67,4 @@ class TfrmMain {
   std::unique_ptr<platform::Image> imgBanner1;
   std::unique_ptr<platform::Panel> pnlBanner2;
   std::unique_ptr<platform::Image> imgBanner2;
-  TOneInstance OneInstance;
 };

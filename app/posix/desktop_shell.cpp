@@ -1,0 +1,98 @@
+#include "desktop_shell.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "cp1254.h"
+#include "detached_start.h"
+#include "file_lookup.h"
+#include "media_player.h"
+
+namespace posix {
+namespace {
+
+// xdg-open ends at once when no handler exists; a handler that keeps it in the foreground has
+// started by then.
+constexpr std::chrono::milliseconds kHandlerWait{1000};
+
+// The player's parameters after "/play " name one file. Quotes are removed as on a Windows
+// command line (backslashes are literal unless they precede a quote); blanks outside quotes
+// stay part of the name, so an unquoted name with blanks works too.
+std::string PlayerFileName(std::string_view parameters) {
+  const std::size_t first = parameters.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  parameters = parameters.substr(first, parameters.find_last_not_of(" \t") + 1 - first);
+  std::string name;
+  std::size_t backslashes = 0;
+  for (const char c : parameters) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == '"') {
+      name.append(backslashes / 2, '\\');
+      if (backslashes % 2 != 0) name += '"';
+    } else {
+      name.append(backslashes, '\\');
+      name += c;
+    }
+    backslashes = 0;
+  }
+  name.append(backslashes, '\\');
+  return name;
+}
+
+bool IsMediaPlayer(const platform::Text& file) {
+  return cp1254::ToLower(file) == cp1254::ToLower(platform::kMediaPlayer);
+}
+
+bool HasType(const std::string& path, mode_t type) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
+}
+
+// The absolute UTF-8 path of an existing regular file, found from the current directory.
+std::optional<std::string> AbsoluteFile(const platform::Text& path) {
+  const std::optional<std::string> resolved = ResolvePath(path);
+  if (!resolved || !HasType(*resolved, S_IFREG)) return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(*resolved, error);
+  if (error) return std::nullopt;
+  return absolute.string();
+}
+
+// What xdg-open is to open, UTF-8: the movie for the media player (which does not exist here),
+// an existing file by its absolute path, anything else (a link) unchanged.
+std::optional<std::string> Target(const platform::ShellRequest& request) {
+  if (IsMediaPlayer(request.file)) {
+    if (!request.parameters.starts_with(platform::kPlayParameter)) return std::nullopt;
+    return AbsoluteFile(PlayerFileName(
+        std::string_view(request.parameters).substr(platform::kPlayParameter.size())));
+  }
+  if (std::optional<std::string> file = AbsoluteFile(request.file)) return file;
+  return cp1254::ToUtf8(request.file);
+}
+
+// The working directory, UTF-8; empty for the current one; nothing when it does not exist.
+std::optional<std::string> WorkingDirectory(const platform::Text& directory) {
+  if (directory.empty()) return std::string();
+  const std::optional<std::string> resolved = ResolvePath(directory);
+  if (!resolved || !HasType(*resolved, S_IFDIR)) return std::nullopt;
+  return resolved;
+}
+
+}  // namespace
+
+bool ShellExecute(const platform::ShellRequest& request) {
+  const std::optional<std::string> target = Target(request);
+  const std::optional<std::string> directory = WorkingDirectory(request.directory);
+  const std::optional<std::string> opener = FindOnPath("xdg-open");
+  if (!target || !directory || !opener) return false;
+  return StartDetached(*opener, {"xdg-open", *target}, *directory, kHandlerWait);
+}
+
+}  // namespace posix

@@ -6,7 +6,11 @@
 namespace posix {
 
 // Opens the request's file with the desktop's default handler (xdg-open), with the request's
-// directory as working directory. False when it could not be started.
+// directory as working directory. The Windows Media Player is not there: a request for it opens
+// its movie with the default handler instead. Files are found as on the disc (file_lookup.h) and
+// handed over by absolute path; links go unchanged. The show mode is left to the desktop.
+// False when nothing could be started: no xdg-open, no such directory or movie, or xdg-open
+// failing at once (no handler). Returns after about a second at the latest.
 bool ShellExecute(const platform::ShellRequest& request);
 
 }  // namespace posix

@@ -1,0 +1,106 @@
+#include "file_lookup.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "cp1254.h"
+#include "unique_fd.h"
+
+namespace posix {
+namespace {
+
+bool EntryExists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string Join(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  if (directory.back() == '/') return directory + name;
+  return directory + '/' + name;
+}
+
+// The name in Windows-1254 lower case; nothing for a name without a Windows-1254 form, which
+// no path from the disc can mean (its '?' stand-ins must not match a literal '?').
+std::optional<std::string> Folded(const std::string& utf8) {
+  const std::string text = cp1254::FromUtf8(utf8);
+  if (cp1254::ToUtf8(text) != utf8) return std::nullopt;
+  return cp1254::ToLower(text);
+}
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+// Of the entries whose folded name equals `folded`, the first in byte order, so that the choice
+// does not depend on the order the file system lists them in.
+std::optional<std::string> FindIgnoringCase(const std::string& directory,
+                                            const std::string& folded) {
+  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.empty() ? "." : directory.c_str()));
+  if (!dir) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if ((!best || name < *best) && Folded(name) == folded) best = std::move(name);
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolvePath(const std::string& path) {
+  const std::string utf8 = cp1254::ToUtf8(path);
+  if (utf8.empty()) return std::nullopt;
+  std::string resolved = (utf8.front() == '/' || utf8.front() == '\\') ? "/" : "";
+  for (std::size_t start = 0; start <= utf8.size();) {
+    std::size_t end = utf8.find_first_of("/\\", start);
+    if (end == std::string::npos) end = utf8.size();
+    const std::string component = utf8.substr(start, end - start);
+    start = end + 1;
+    if (component.empty() || component == ".") continue;
+
+    std::string exact = Join(resolved, component);
+    if (EntryExists(exact)) {
+      resolved = std::move(exact);
+      continue;
+    }
+    if (component == "..") return std::nullopt;
+    const std::optional<std::string> folded = Folded(component);
+    const std::optional<std::string> match =
+        folded ? FindIgnoringCase(resolved, *folded) : std::nullopt;
+    if (!match) return std::nullopt;
+    resolved = Join(resolved, *match);
+  }
+  return resolved.empty() ? "." : resolved;
+}
+
+bool FileExists(const std::string& path) {
+  const std::optional<std::string> resolved = ResolvePath(path);
+  struct stat info;
+  return resolved && ::stat(resolved->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const std::optional<std::string> resolved = ResolvePath(path);
+  if (!resolved) return std::nullopt;
+  const UniqueFd fd(::open(resolved->c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return std::nullopt;
+  std::string contents;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+    if (count == 0) return contents;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    contents.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+}  // namespace posix

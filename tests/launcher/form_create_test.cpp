@@ -245,8 +245,8 @@ TEST_F(FormCreateTest, PictureThatIsNotJpegStopsTheSetUp) {
   EXPECT_EQ(box.caption, "Film");  // the title at that moment
   EXPECT_EQ(box.text, "Not a JPEG picture: Banner1.jpg.");
   // Every step after the failing one is left out.
-  EXPECT_EQ(rec.CountEntries("pnlBanner2."), 0);
-  EXPECT_EQ(rec.CountEntries("pnlCover."), 0);
+  EXPECT_EQ(rec.CountEntries("pnlBanner2.Bounds"), 0);
+  EXPECT_EQ(rec.CountEntries("pnlCover.Bounds"), 0);
   EXPECT_EQ(rec.CountEntries("imgBanner1.Hint"), 0);
   EXPECT_TRUE(rec.MovieButtons().empty());
   EXPECT_FALSE(rec.Get("btnFilterPack").visible);

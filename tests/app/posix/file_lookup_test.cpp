@@ -1,0 +1,96 @@
+#include "file_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cp1254.h"
+#include "temp_tree.h"
+
+namespace {
+
+// A disc written on Windows, as it appears on a case-sensitive file system.
+class FileLookupTest : public ::testing::Test {
+ protected:
+  FileLookupTest() {
+    tree.AddFile("Autorun.inf", "[Window]\nButtons=2\n");
+    tree.AddFile("Resimler/banner1.JPG", "jpeg");
+    tree.AddFile("Türkçe Filmler/Şarkı.avi");
+    tree.AddFile("README.TXT");
+    tree.AddFile("readme.txt");
+    tree.AddFile("日本.avi");  // a name Windows-1254 cannot write
+    std::filesystem::create_symlink("Autorun.inf", tree.Root() / "Link.inf");
+    std::filesystem::create_symlink("Absent.inf", tree.Root() / "Broken.inf");
+  }
+
+  // The tree's root as a Windows-1254 path.
+  std::string Root() const { return cp1254::FromUtf8(tree.Root().string()); }
+
+  TempTree tree;
+};
+
+struct ResolveCase {
+  std::string path;  // Windows-1254
+  std::optional<std::string> found;
+};
+
+TEST_F(FileLookupTest, ResolvesWindowsPathsFromTheCurrentDirectory) {
+  const ResolveCase cases[] = {
+      {"Autorun.inf", "Autorun.inf"},
+      {"AUTORUN.INF", "Autorun.inf"},
+      {"resimler/Banner1.jpg", "Resimler/banner1.JPG"},
+      {"RESIMLER\\BANNER1.JPG", "Resimler/banner1.JPG"},
+      {".\\Resimler\\\\banner1.jpg", "Resimler/banner1.JPG"},
+      {"Resimler\\", "Resimler"},
+      {"resimler\\..\\autorun.inf", "Resimler/../Autorun.inf"},
+      // Dotted capital I and Turkish letters, in upper and lower case.
+      {cp1254::FromUtf8("TÜRKÇE FİLMLER\\şarkı.AVI"), "Türkçe Filmler/Şarkı.avi"},
+      {"readme.txt", "readme.txt"},
+      {"Readme.txt", "README.TXT"},  // the first in byte order, whatever the listing order
+      {"??.avi", std::nullopt},
+      {"Resimler\\banner2.jpg", std::nullopt},
+      {"Yok\\banner1.jpg", std::nullopt},
+      {"Autorun.inf\\Window", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const ResolveCase& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(posix::ResolvePath(c.path), c.found);
+  }
+}
+
+TEST_F(FileLookupTest, ResolvesAbsolutePathsAndParentSteps) {
+  const std::string root = tree.Root().string();
+  std::string windowsRoot = Root();
+  std::replace(windowsRoot.begin(), windowsRoot.end(), '/', '\\');
+  EXPECT_EQ(posix::ResolvePath(Root() + "/RESIMLER/Banner1.jpg"), root + "/Resimler/banner1.JPG");
+  EXPECT_EQ(posix::ResolvePath(windowsRoot + "\\autorun.INF"), root + "/Autorun.inf");
+  const std::string name = cp1254::FromUtf8(tree.Root().filename().string());
+  EXPECT_EQ(posix::ResolvePath("..\\" + name + "\\AUTORUN.INF"), "../" + name + "/Autorun.inf");
+}
+
+TEST_F(FileLookupTest, FileExistsOnlyForRegularFiles) {
+  const struct {
+    const char* path;
+    bool exists;
+  } cases[] = {
+      {"autorun.inf", true}, {"resimler\\banner1.jpg", true}, {"Resimler", false},
+      {"LINK.INF", true},    {"Broken.inf", false},           {"Yok.inf", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(posix::FileExists(c.path), c.exists);
+  }
+  EXPECT_TRUE(posix::FileExists(Root() + "\\Autorun.inf"));
+}
+
+TEST_F(FileLookupTest, ReadFileGivesTheWholeFileOrNothing) {
+  EXPECT_EQ(posix::ReadFile("AUTORUN.INF"), "[Window]\nButtons=2\n");
+  EXPECT_EQ(posix::ReadFile("Resimler"), std::nullopt);
+  EXPECT_EQ(posix::ReadFile("Yok.inf"), std::nullopt);
+}
+
+}  // namespace
