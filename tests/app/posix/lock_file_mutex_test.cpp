@@ -1,0 +1,277 @@
+#include "lock_file_mutex.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MutexState;
+
+// A fresh folder (mode 0700) under the system's temporary directory, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "lock-file-mutex-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Restores one environment variable when it goes.
+class EnvironmentVariable {
+ public:
+  explicit EnvironmentVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~EnvironmentVariable() {
+    if (saved_) {
+      ::setenv(name_, saved_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+std::set<std::string> Entries(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+TEST(LockFileMutexTest, HeldUntilReleased) {
+  const TempDir dir;
+  auto first = posix::CreateLockFileMutex(dir.path(), "Autorun");
+  ASSERT_EQ(first.state, MutexState::Created);
+  ASSERT_NE(first.handle, nullptr);
+
+  const auto second = posix::CreateLockFileMutex(dir.path(), "Autorun");
+  EXPECT_EQ(second.state, MutexState::AlreadyExists);
+  EXPECT_NE(second.handle, nullptr);
+  // Names are compared with their letter case.
+  EXPECT_EQ(posix::CreateLockFileMutex(dir.path(), "autorun").state, MutexState::Created);
+  EXPECT_EQ(posix::CreateLockFileMutex(dir.path(), "Launcher").state, MutexState::Created);
+
+  first.handle.reset();
+  EXPECT_EQ(posix::CreateLockFileMutex(dir.path(), "Autorun").state, MutexState::Created);
+}
+
+TEST(LockFileMutexTest, FailsWithoutItsFolder) {
+  const TempDir dir;
+  const auto result = posix::CreateLockFileMutex(dir.path() / "missing", "Autorun");
+  EXPECT_EQ(result.state, MutexState::Failed);
+  EXPECT_EQ(result.handle, nullptr);
+}
+
+TEST(LockFileMutexTest, KilledHolderDoesNotBlock) {
+  const TempDir dir;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const auto held = posix::CreateLockFileMutex(dir.path(), "Autorun");
+    const char state = static_cast<char>(held.state);
+    (void)!::write(ready[1], &state, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char state = -1;
+  ASSERT_EQ(::read(ready[0], &state, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(static_cast<MutexState>(state), MutexState::Created);
+  EXPECT_EQ(posix::CreateLockFileMutex(dir.path(), "Autorun").state, MutexState::AlreadyExists);
+
+  ::kill(child, SIGKILL);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  EXPECT_EQ(posix::CreateLockFileMutex(dir.path(), "Autorun").state, MutexState::Created);
+}
+
+TEST(LockFileMutexTest, StartedProgramsDoNotKeepTheLock) {
+  const TempDir dir;
+  auto held = posix::CreateLockFileMutex(dir.path(), "Autorun");
+  ASSERT_EQ(held.state, MutexState::Created);
+  // posix_spawn returns once the program runs, so an inherited lock would be its by now.
+  char program[] = "sleep";
+  char seconds[] = "30";
+  char* argv[] = {program, seconds, nullptr};
+  pid_t child = -1;
+  ASSERT_EQ(::posix_spawnp(&child, program, nullptr, nullptr, argv, environ), 0);
+
+  held.handle.reset();
+  EXPECT_EQ(posix::CreateLockFileMutex(dir.path(), "Autorun").state, MutexState::Created);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+TEST(LockFileMutexTest, AnyNameStaysOneFileInTheFolder) {
+  const std::vector<std::string> names = {"Autorun",
+                                          "autorun",
+                                          "a/b",
+                                          "a_2Fb",
+                                          "a-b",
+                                          "../escape",
+                                          "..",
+                                          ".",
+                                          ".hidden",
+                                          "a\\b",
+                                          std::string("a\0b", 3),
+                                          "a",
+                                          "",
+                                          "_",
+                                          "\xDD\xFE\xF0",
+                                          std::string(300, 'x'),
+                                          std::string(299, 'x') + "y",
+                                          std::string(48, 'x'),
+                                          std::string(49, 'x'),
+                                          "\x01\x7F\xFF"};
+  const TempDir dir;
+  const fs::path folder = dir.path() / "locks";
+  fs::create_directory(folder);
+
+  std::set<std::string> fileNames;
+  std::vector<platform::MutexResult> held;
+  for (const auto& name : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    const std::string safe = posix::SafeFileName(name);
+    EXPECT_FALSE(safe.empty());
+    EXPECT_NE(safe.front(), '.');
+    EXPECT_EQ(safe.find_first_of(std::string("/\\\0", 3)), std::string::npos);
+    EXPECT_LE(safe.size(), 48u);
+    fileNames.insert(safe);
+    held.push_back(posix::CreateLockFileMutex(folder, name));
+    EXPECT_EQ(held.back().state, MutexState::Created);
+  }
+  EXPECT_EQ(fileNames.size(), names.size());
+  EXPECT_EQ(Entries(folder).size(), names.size());
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"locks"}));
+  for (const auto& entry : fs::directory_iterator(folder)) EXPECT_TRUE(entry.is_regular_file());
+}
+
+TEST(LockFileMutexTest, PlainNamesKeepTheirText) {
+  EXPECT_EQ(posix::SafeFileName("Autorun"), "Autorun");
+  EXPECT_EQ(posix::SafeFileName("Disc 2"), "Disc_202");
+}
+
+// The private folder for each environment; the set-up gets the test's root folder.
+struct FolderCase {
+  const char* label;
+  std::function<void(const fs::path& root)> setUp;
+  std::optional<std::string> expected;  // relative to the root
+  friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.label; }
+};
+
+const std::string kTmpFolder = "tmp/disc-launcher-" + std::to_string(::geteuid());
+
+class PrivateFolderFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(root.path() / "tmp");
+    ::setenv("TMPDIR", (root.path() / "tmp").c_str(), 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+  }
+
+  TempDir root;
+  EnvironmentVariable runtime{"XDG_RUNTIME_DIR"};
+  EnvironmentVariable tmp{"TMPDIR"};
+};
+
+class PrivateFolderTest : public PrivateFolderFixture,
+                          public testing::WithParamInterface<FolderCase> {};
+
+TEST_P(PrivateFolderTest, Chosen) {
+  GetParam().setUp(root.path());
+  const auto folder = posix::PrivateFolder();
+  if (!GetParam().expected) {
+    EXPECT_EQ(folder, std::nullopt);
+    EXPECT_EQ(posix::CreateLockFileMutex("Autorun").state, MutexState::Failed);
+    return;
+  }
+  const fs::path expected = root.path() / *GetParam().expected;
+  ASSERT_EQ(folder, expected.string());
+  struct stat info {};
+  ASSERT_EQ(::lstat(folder->c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_uid, ::geteuid());
+
+  const auto held = posix::CreateLockFileMutex("Autorun");
+  EXPECT_EQ(held.state, MutexState::Created);
+  EXPECT_TRUE(fs::is_regular_file(expected / "Autorun.lock"));
+  EXPECT_EQ(posix::CreateLockFileMutex("Autorun").state, MutexState::AlreadyExists);
+}
+
+void MakeRuntime(const fs::path& root) {
+  fs::create_directory(root / "run");
+  ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, PrivateFolderTest,
+    testing::Values(
+        FolderCase{"NoRuntimeDirectory", [](const fs::path&) {}, kTmpFolder},
+        FolderCase{"RuntimeDirectory", MakeRuntime, "run/disc-launcher"},
+        FolderCase{"RelativeRuntimeDirectory",
+                   [](const fs::path&) { ::setenv("XDG_RUNTIME_DIR", "run", 1); }, kTmpFolder},
+        FolderCase{
+            "MissingRuntimeDirectory",
+            [](const fs::path& root) { ::setenv("XDG_RUNTIME_DIR", (root / "gone").c_str(), 1); },
+            kTmpFolder},
+        FolderCase{"OpenRuntimeFolder",
+                   [](const fs::path& root) {
+                     MakeRuntime(root);
+                     ::mkdir((root / "run/disc-launcher").c_str(), 0755);
+                     ::chmod((root / "run/disc-launcher").c_str(), 0755);
+                   },
+                   kTmpFolder},
+        FolderCase{"OpenTmpFolder",
+                   [](const fs::path& root) {
+                     ::mkdir((root / kTmpFolder).c_str(), 0700);
+                     ::chmod((root / kTmpFolder).c_str(), 0775);
+                   },
+                   std::nullopt},
+        FolderCase{"TmpFolderIsALink",
+                   [](const fs::path& root) {
+                     ::mkdir((root / "elsewhere").c_str(), 0700);
+                     fs::create_directory_symlink(root / "elsewhere", root / kTmpFolder);
+                   },
+                   std::nullopt},
+        FolderCase{"TmpFolderIsAFile",
+                   [](const fs::path& root) { std::ofstream(root / kTmpFolder) << "x"; },
+                   std::nullopt}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return info.param.label; });
+
+TEST_F(PrivateFolderFixture, RefusesSomeoneElsesFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
+  const fs::path folder = root.path() / kTmpFolder;
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(posix::PrivateFolder(), std::nullopt);
+}
+
+}  // namespace
