@@ -1,49 +1,47 @@
 #include "qt_single_instance.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <memory>
 #include <utility>
 
+#include "instance_socket.h"
 #include "lock_file_mutex.h"
 
 namespace qtbackend {
 namespace {
 
-const QByteArray kRequest = "forward\n";
-constexpr int kAskTimeoutMs = 500;
-
 // Beside the lock file, in the private folder: only this user can reach it.
-QString SocketPath(const std::string& folder, const platform::Text& name) {
-  return QFile::decodeName(
-      QByteArray::fromStdString(folder + "/" + posix::SafeFileName(name) + ".socket"));
+std::string SocketPath(const std::string& folder, const platform::Text& name) {
+  return folder + "/" + posix::SafeFileName(name) + ".socket";
 }
 
-// The server goes before the lock, so its socket file is removed while it is still ours.
+// The lock, and while it is held, the socket later instances ask to come forward. The socket
+// goes before the lock, so its file is removed while it is still ours.
 class HeldMutex final : public platform::NamedMutex {
  public:
-  HeldMutex(std::unique_ptr<platform::NamedMutex> lock, std::unique_ptr<QLocalServer> server)
-      : lock_(std::move(lock)), server_(std::move(server)) {}
+  HeldMutex(std::unique_ptr<platform::NamedMutex> lock, std::string socketPath,
+            std::function<void()> bringForward)
+      : lock_(std::move(lock)), socketPath_(std::move(socketPath)) {
+    socket_ = posix::ListenForRequests(socketPath_);
+    // Without the socket the lock still keeps later instances out; they just cannot call us.
+    if (!socket_) return;
+    notifier_ = std::make_unique<QSocketNotifier>(socket_.Get(), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this, bringForward = std::move(bringForward)] {
+                       if (posix::AcceptRequest(socket_.Get())) bringForward();
+                     });
+  }
+  ~HeldMutex() override {
+    notifier_.reset();
+    if (socket_) ::unlink(socketPath_.c_str());
+  }
 
  private:
   std::unique_ptr<platform::NamedMutex> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  std::string socketPath_;
+  posix::UniqueFd socket_;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
-
-void Serve(QLocalServer& server, const std::function<void()>& bringForward) {
-  QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, bringForward] {
-    while (QLocalSocket* socket = server.nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, bringForward] {
-        if (!socket->canReadLine() && socket->bytesAvailable() < kRequest.size()) return;
-        if (socket->read(kRequest.size()) == kRequest) bringForward();
-        socket->disconnectFromServer();
-      });
-    }
-  });
-}
 
 }  // namespace
 
@@ -53,27 +51,13 @@ platform::MutexResult CreateNamedMutex(const platform::Text& name,
   if (!folder) return {platform::MutexState::Failed, nullptr};
   auto result = posix::CreateLockFileMutex(*folder, name);
   if (result.state != platform::MutexState::Created) return result;
-  const QString path = SocketPath(*folder, name);
-  // We hold the lock, so a socket file left there is a dead holder's.
-  QLocalServer::removeServer(path);
-  auto server = std::make_unique<QLocalServer>();
-  Serve(*server, bringForward);
-  // Without the channel the lock still keeps later instances out; they just cannot call us.
-  server->listen(path);
-  result.handle = std::make_unique<HeldMutex>(std::move(result.handle), std::move(server));
+  result.handle = std::make_unique<HeldMutex>(std::move(result.handle),
+                                              SocketPath(*folder, name), std::move(bringForward));
   return result;
 }
 
 void AskPreviousInstanceForward(const platform::Text& name) {
-  const auto folder = posix::PrivateFolder();
-  if (!folder) return;
-  const QDeadlineTimer deadline(kAskTimeoutMs);
-  QLocalSocket socket;
-  socket.connectToServer(SocketPath(*folder, name));
-  if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return;
-  socket.write(kRequest);
-  socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-  socket.disconnectFromServer();
+  if (const auto folder = posix::PrivateFolder()) posix::SendRequest(SocketPath(*folder, name));
 }
 
 }  // namespace qtbackend

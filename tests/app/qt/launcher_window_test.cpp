@@ -1,0 +1,167 @@
+// The whole launcher on the Qt backend, driven by real key and mouse events on the offscreen
+// platform, with a stand-in xdg-open that records what it was asked to open.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "launcher_settings.h"
+#include "lifecycle.h"
+#include "main_form.h"
+#include "qt_platform.h"
+#include "qt_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Qt backend's services, but with the program file placed in the test's disc folder.
+class DiscSystem : public platform::System {
+ public:
+  DiscSystem(platform::System& inner, std::string programPath)
+      : inner_(inner), programPath_(std::move(programPath)) {}
+  bool FileExists(const platform::Text& path) const override { return inner_.FileExists(path); }
+  std::optional<std::string> ReadFile(const platform::Text& path) const override {
+    return inner_.ReadFile(path);
+  }
+  platform::Text ProgramPath() const override { return programPath_; }
+  char PathSeparator() const override { return inner_.PathSeparator(); }
+  bool ShellExecute(const platform::ShellRequest& request) override {
+    return inner_.ShellExecute(request);
+  }
+  platform::MutexResult CreateNamedMutex(const platform::Text&) override {
+    return {platform::MutexState::Created, std::make_unique<platform::NamedMutex>()};
+  }
+  void SwitchToPrevious(const platform::Text&) override {}
+
+ private:
+  platform::System& inner_;
+  std::string programPath_;
+};
+
+class LauncherWindowTest : public qtbackend::testing::QtBackendTest {
+ protected:
+  void SetUp() override {
+    LauncherSettings.Clear();
+    fs::remove_all(disc_);
+    fs::create_directories(disc_ / "bin");
+    Write("Autorun.inf",
+          "[Window]\r\nButtons=2\r\n[Movie]\r\nFile01=FILM\\Bir.avi\r\nFile02=Film\\Iki.avi\r\n"
+          "[Buttons]\r\nYPos02=122\r\n[Banner1]\r\nURL=\r\n");
+    fs::create_directories(disc_ / "Film");
+    Write("Film/bir.AVI", "");
+    Write("Film/Iki.avi", "");
+    // The stand-in opener records its argument, then ends as a successful xdg-open does.
+    Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + Opened().string() +
+                              "\"\n");
+    ::chmod((disc_ / "bin/xdg-open").c_str(), 0755);
+    oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", ((disc_ / "bin").string() + ":" + oldPath_).c_str(), 1);
+    oldDir_ = fs::current_path();
+    fs::current_path(disc_);
+  }
+  void TearDown() override {
+    form_.reset();
+    LauncherSettings.Clear();
+    fs::current_path(oldDir_);
+    setenv("PATH", oldPath_.c_str(), 1);
+    fs::remove_all(disc_);
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(disc_ / name, std::ios::binary) << text;
+  }
+  fs::path Opened() const { return disc_ / "opened.txt"; }
+  std::string OpenedText() const {
+    std::ifstream in(Opened());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Creates the launcher window, runs the event loop with `input` played once it is shown, and
+  // tells whether the loop ended by itself (a watchdog ends it otherwise).
+  bool RunWith(std::function<void()> input) {
+    form_ = CreateMainForm(launcher_);
+    bool watchdogFired = false;
+    QTimer::singleShot(0, [&] {
+      QWidget& window = Form();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+      input();
+    });
+    QTimer::singleShot(5000, [&] {
+      watchdogFired = true;
+      launcher_.app.Terminate();
+      Form().close();
+    });
+    launcher_.app.Run(form_->Window());
+    return !watchdogFired;
+  }
+
+  QWidget& Form() { return dynamic_cast<qtbackend::QtWindow&>(form_->Window()).widget(); }
+  std::vector<QPushButton*> MovieButtons() {
+    std::vector<QPushButton*> buttons;
+    for (auto* button : Form().findChildren<QPushButton*>()) {
+      if (button->objectName().isEmpty() || button->objectName().startsWith("Movie")) {
+        buttons.push_back(button);
+      }
+    }
+    return buttons;
+  }
+
+  fs::path disc_ = fs::path(TEST_ARTIFACT_DIR) / ("disc-" + std::to_string(::getpid()));
+  fs::path oldDir_;
+  std::string oldPath_;
+  DiscSystem discSystem_{services_.system, (disc_ / "Autorun").string()};
+  platform::Platform launcher_{services_.app, discSystem_, services_.skins};
+  std::unique_ptr<TfrmMain> form_;
+};
+
+TEST_F(LauncherWindowTest, EnterPlaysTheFirstMovieAndEndsTheLoop) {
+  EXPECT_TRUE(RunWith([&] { QTest::keyClick(&Form(), Qt::Key_Return); }));
+  EXPECT_EQ(OpenedText(), (disc_ / "Film/bir.AVI").string() + "\n");
+}
+
+TEST_F(LauncherWindowTest, MovieButtonClickPlaysItsMovie) {
+  EXPECT_TRUE(RunWith([&] {
+    const auto buttons = MovieButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+  }));
+  EXPECT_EQ(OpenedText(), (disc_ / "Film/Iki.avi").string() + "\n");
+}
+
+TEST_F(LauncherWindowTest, EscapeClosesFromAFocusedButton) {
+  EXPECT_TRUE(RunWith([&] {
+    QWidget* close = Form().findChild<QWidget*>("btnClose");
+    ASSERT_NE(close, nullptr);
+    close->setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : close,
+                    Qt::Key_Escape);
+  }));
+  EXPECT_EQ(OpenedText(), "");
+}
+
+TEST_F(LauncherWindowTest, BannerWithEmptyLinkDoesNothing) {
+  bool stillOpen = false;
+  EXPECT_TRUE(RunWith([&] {
+    QWidget* banner = Form().findChild<QWidget*>("imgBanner1");
+    ASSERT_NE(banner, nullptr);
+    QTest::mouseClick(banner, Qt::LeftButton);
+    QTest::qWait(100);
+    stillOpen = Form().isVisible() && !Form().isMinimized() && !launcher_.app.Terminated();
+    QTest::keyClick(&Form(), Qt::Key_Escape);
+  }));
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(OpenedText(), "");
+}
+
+}  // namespace
