@@ -1,0 +1,9 @@
+// The Linux launcher program. It takes no command line.
+#include "lifecycle.h"
+#include "qt_platform.h"
+
+int main() {
+  qtbackend::QtPlatform qt;
+  platform::Platform services = qt.Services();
+  return RunLauncher(services);
+}

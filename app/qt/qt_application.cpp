@@ -1,0 +1,146 @@
+#include "qt_application.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+#include "application_title.h"
+#include "cp1254.h"
+#include "program_path.h"
+#include "qt_text.h"
+#include "qt_window.h"
+
+namespace qtbackend {
+
+namespace {
+
+// The design's font family; Debian's wine fonts hold a clone, not known to fontconfig. Only
+// the bold face is used.
+constexpr const char* kTahomaBold = "/usr/share/wine/fonts/tahomabd.ttf";
+
+// Read as PNG outright: guessing the format would load every image format plugin.
+QIcon ProgramIcon() {
+  QImageReader reader(QStringLiteral(":/icon.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+// Hands every key press to the key preview of the window it is aimed at, before the receiver
+// or any event filter sees it and before it travels up to the receiver's parents.
+class LauncherApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(receiver);
+      auto* form = dynamic_cast<FormWidget*>(widget->window());
+      if (form && form->PreviewKey(widget, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+      }
+    }
+    return QApplication::notify(receiver, event);
+  }
+};
+
+std::string FileName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void CentreOnPrimaryScreen(QWidget& window) {
+  QRect client(QPoint(), window.size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    client.moveCenter(screen->availableGeometry().center());
+  }
+  window.setGeometry(client);
+}
+
+}  // namespace
+
+QtApplication::QtApplication(const QtSkinManager& skins)
+    : skins_(skins),
+      programPath_(posix::ProgramPath()),
+      programName_(cp1254::ToUtf8(FileName(programPath_))),
+      title_(platform::DefaultTitle(programPath_)) {
+  argv_[0] = programName_.data();
+  app_ = std::make_unique<LauncherApplication>(argc_, argv_.data());
+  // Only Terminate ends the event loop; closing the window requests it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(ProgramIcon());
+}
+
+QtApplication::~QtApplication() = default;
+
+void QtApplication::SetTitle(const platform::Text& title) {
+  title_ = title;
+  QGuiApplication::setApplicationDisplayName(ToQString(title));
+}
+
+void QtApplication::LoadFonts() {
+  if (fontsLoaded_) return;
+  fontsLoaded_ = true;
+  if (QFile::exists(QString::fromLatin1(kTahomaBold))) {
+    QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaBold));
+  }
+}
+
+std::unique_ptr<platform::Window> QtApplication::CreateWindow(const design::Form& form) {
+  // Fonts wait for the first paint: setting fontconfig up would otherwise delay the window.
+  auto window = std::make_unique<QtWindow>(
+      form, skins_, FormHooks{[this] { Terminate(); }, [this] { LoadFonts(); }});
+  if (!mainWindow_) mainWindow_ = &window->widget();
+  return window;
+}
+
+void QtApplication::Run(platform::Window& mainWindow) {
+  if (terminated_) return;
+  QWidget& window = dynamic_cast<QtWindow&>(mainWindow).widget();
+  mainWindow_ = &window;
+  CentreOnPrimaryScreen(window);
+  window.show();
+  if (terminated_) return;
+  running_ = true;
+  QApplication::exec();
+  running_ = false;
+}
+
+void QtApplication::Terminate() {
+  terminated_ = true;
+  // Before the loop runs there is nothing to end, and a message box shown meanwhile must stay.
+  if (running_) QCoreApplication::exit(0);
+}
+
+void QtApplication::Minimize() {
+  if (mainWindow_) mainWindow_->showMinimized();
+}
+
+void QtApplication::Restore() {
+  if (mainWindow_ && mainWindow_->isMinimized()) mainWindow_->showNormal();
+}
+
+void QtApplication::BringForward() {
+  if (!mainWindow_) return;
+  if (mainWindow_->isMinimized()) {
+    Restore();
+    return;
+  }
+  mainWindow_->raise();
+  mainWindow_->activateWindow();
+}
+
+void QtApplication::MessageBox(const platform::Text& text, const platform::Text& caption,
+                               platform::MessageIcon icon) {
+  QWidget* owner = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
+  QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical
+                                                      : QMessageBox::NoIcon,
+                  ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
+  box.exec();
+}
+
+}  // namespace qtbackend

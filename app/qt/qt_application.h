@@ -1,0 +1,54 @@
+// The application object: Qt's application, the title, the event loop and message boxes.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform.h"
+#include "qt_skin_manager.h"
+
+namespace qtbackend {
+
+class QtApplication : public platform::Application {
+ public:
+  explicit QtApplication(const QtSkinManager& skins);
+  ~QtApplication() override;
+  QtApplication(const QtApplication&) = delete;
+  QtApplication& operator=(const QtApplication&) = delete;
+
+  platform::Text Title() const override { return title_; }
+  void SetTitle(const platform::Text& title) override;
+  std::unique_ptr<platform::Window> CreateWindow(const design::Form& form) override;
+  void Run(platform::Window& mainWindow) override;
+  void Terminate() override;
+  bool Terminated() const override { return terminated_; }
+  void Minimize() override;
+  void Restore() override;
+  void MessageBox(const platform::Text& text, const platform::Text& caption,
+                  platform::MessageIcon icon) override;
+
+  // Restores the main window when minimized, otherwise raises and activates it.
+  void BringForward();
+
+ private:
+  void LoadFonts();
+
+  const QtSkinManager& skins_;
+  const platform::Text programPath_;
+  // Qt keeps argc and argv for the application's lifetime: the program name alone.
+  std::string programName_;
+  int argc_ = 1;
+  std::array<char*, 2> argv_{};
+  std::unique_ptr<QApplication> app_;
+  platform::Text title_;
+  bool terminated_ = false;
+  bool running_ = false;
+  bool fontsLoaded_ = false;
+  QPointer<QWidget> mainWindow_;
+};
+
+}  // namespace qtbackend

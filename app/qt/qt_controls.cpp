@@ -1,0 +1,91 @@
+#include "qt_controls.h"
+
+#include <QImageReader>
+
+#include "file_lookup.h"
+#include "qt_text.h"
+
+namespace qtbackend {
+
+namespace {
+
+constexpr std::string_view kCannotOpen = "Dosya a\xE7\xFDlam\xFDyor: ";  // "Dosya açılamıyor: "
+constexpr std::string_view kNotJpeg = "Ge\xE7" "ersiz JPEG resmi: ";    // "Geçersiz JPEG resmi: "
+
+platform::Error PictureError(std::string_view reason, const platform::Text& fileName) {
+  return platform::Error(platform::Text(reason) + fileName);
+}
+
+}  // namespace
+
+void Hint::SetText(QWidget& widget, const platform::Text& text) {
+  text_ = ToQString(text);
+  Apply(widget);
+}
+
+void Hint::SetShown(QWidget& widget, bool shown) {
+  shown_ = shown;
+  Apply(widget);
+}
+
+void Hint::Apply(QWidget& widget) const { widget.setToolTip(shown_ ? text_ : QString()); }
+
+void QtLabel::SetCaption(const platform::Text& caption) { widget().SetText(ToQString(caption)); }
+
+void QtPanel::SetCaption(const platform::Text& caption) { widget().SetText(ToQString(caption)); }
+
+void QtImage::LoadPicture(const platform::Text& fileName) {
+  const std::optional<std::string> path = posix::ResolvePath(fileName);
+  if (!path) throw PictureError(kCannotOpen, fileName);
+  // The picture is JPEG whatever its content: other image data is an error, not a picture.
+  QImageReader reader(QString::fromStdString(*path), "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  reader.setAutoTransform(false);
+  QImage picture = reader.read();
+  if (picture.isNull()) {
+    const auto error = reader.error();
+    const bool unreadable =
+        error == QImageReader::FileNotFoundError || error == QImageReader::DeviceError;
+    throw PictureError(unreadable ? kCannotOpen : kNotJpeg, fileName);
+  }
+  widget().SetPicture(std::move(picture));
+}
+
+void QtImage::SetCursor(platform::Cursor cursor) {
+  widget().setCursor(cursor == platform::Cursor::HandPoint ? Qt::PointingHandCursor
+                                                           : Qt::ArrowCursor);
+}
+
+void QtImage::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hint); }
+
+void QtImage::SetShowHint(bool show) { hint_.SetShown(widget(), show); }
+
+void QtImage::SetOnClick(std::function<void()> handler) {
+  widget().SetOnClick(std::move(handler));
+}
+
+QtButton::QtButton(ButtonWidget* widget) : WidgetControl(widget) {
+  QObject::connect(widget, &QAbstractButton::clicked, widget, [this] {
+    if (onClick_) onClick_(*this);
+  });
+}
+
+void QtButton::SetCaption(const platform::Text& caption) {
+  widget().setText(ToQString(caption));
+}
+
+void QtButton::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hint); }
+
+void QtButton::SetShowHint(bool show) { hint_.SetShown(widget(), show); }
+
+void QtButton::SetTabStop(bool tabStop) {
+  widget().setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void QtButton::SetDefault(bool isDefault) { widget().setDefault(isDefault); }
+
+void QtButton::SetOnClick(std::function<void(platform::Button& sender)> handler) {
+  onClick_ = std::move(handler);
+}
+
+}  // namespace qtbackend

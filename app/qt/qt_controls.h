@@ -1,0 +1,91 @@
+// The window's elements as the launcher sees them, each over one widget.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "platform.h"
+#include "qt_widgets.h"
+
+namespace qtbackend {
+
+// Freeing a control removes its widget from the window; widgets still alive when the window
+// goes are freed with it, Qt's parent owning its children.
+template <class Interface, class Widget>
+class WidgetControl : public Interface {
+ public:
+  explicit WidgetControl(Widget* widget) : widget_(widget) {}
+  ~WidgetControl() override { delete widget_.data(); }
+  WidgetControl(const WidgetControl&) = delete;
+  WidgetControl& operator=(const WidgetControl&) = delete;
+
+  void SetBounds(const platform::Box& box) override {
+    widget_->setGeometry(box.left, box.top, box.width, box.height);
+  }
+  void SetVisible(bool visible) override { widget_->setVisible(visible); }
+
+  Widget& widget() const { return *widget_; }
+
+ private:
+  QPointer<Widget> widget_;
+};
+
+// A hint shows as the widget's tool tip while the hint switch is on.
+class Hint {
+ public:
+  void SetText(QWidget& widget, const platform::Text& text);
+  void SetShown(QWidget& widget, bool shown);
+
+ private:
+  void Apply(QWidget& widget) const;
+  QString text_;
+  bool shown_ = false;
+};
+
+class QtLabel : public WidgetControl<platform::Label, LabelWidget> {
+ public:
+  using WidgetControl::WidgetControl;
+  void SetCaption(const platform::Text& caption) override;
+};
+
+class QtPanel : public WidgetControl<platform::Panel, PanelWidget> {
+ public:
+  using WidgetControl::WidgetControl;
+  void SetCaption(const platform::Text& caption) override;
+};
+
+class QtImage : public WidgetControl<platform::Image, ImageWidget> {
+ public:
+  using WidgetControl::WidgetControl;
+  // The path is looked up as on the disc's own system (any separator, any letter case).
+  void LoadPicture(const platform::Text& fileName) override;
+  void SetCursor(platform::Cursor cursor) override;
+  void SetHint(const platform::Text& hint) override;
+  void SetShowHint(bool show) override;
+  void SetOnClick(std::function<void()> handler) override;
+
+ private:
+  Hint hint_;
+};
+
+class QtButton : public WidgetControl<platform::Button, ButtonWidget> {
+ public:
+  explicit QtButton(ButtonWidget* widget);
+  void SetCaption(const platform::Text& caption) override;
+  void SetHint(const platform::Text& hint) override;
+  void SetShowHint(bool show) override;
+  void SetTag(int tag) override { tag_ = tag; }
+  int Tag() const override { return tag_; }
+  // A button that is no tab stop still takes the focus when clicked.
+  void SetTabStop(bool tabStop) override;
+  void SetDefault(bool isDefault) override;
+  void SetOnClick(std::function<void(platform::Button& sender)> handler) override;
+
+ private:
+  Hint hint_;
+  int tag_ = 0;
+  std::function<void(platform::Button& sender)> onClick_;
+};
+
+}  // namespace qtbackend

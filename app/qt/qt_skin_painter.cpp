@@ -1,0 +1,87 @@
+#include "qt_skin_painter.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "qt_text.h"
+
+namespace qtbackend {
+
+namespace {
+
+QBrush VerticalGradient(const QRectF& area, const skin::Color& top, const skin::Color& bottom) {
+  QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+  gradient.setColorAt(0, ToQColor(top));
+  gradient.setColorAt(1, ToQColor(bottom));
+  return gradient;
+}
+
+// Well-mixed bits for a row number (the finaliser of MurmurHash3), so the grain shows no bands.
+std::uint32_t Scramble(std::uint32_t value) {
+  value ^= value >> 16;
+  value *= 0x85EBCA6Bu;
+  value ^= value >> 13;
+  value *= 0xC2B2AE35u;
+  value ^= value >> 16;
+  return value;
+}
+
+// Fine horizontal grain: every row a little lighter or darker, the same rows on every paint.
+void PaintBrushLines(QPainter& painter, const QRect& area, int strength) {
+  if (area.height() <= 0) return;
+  QImage rows(1, area.height(), QImage::Format_ARGB32_Premultiplied);
+  const auto range = static_cast<std::uint32_t>(2 * strength + 1);
+  for (int y = 0; y < area.height(); ++y) {
+    const int swing = static_cast<int>(Scramble(static_cast<std::uint32_t>(y)) % range) - strength;
+    const int alpha = std::abs(swing) * 4;
+    const int shade = swing > 0 ? alpha : 0;  // premultiplied white or black
+    rows.setPixel(0, y, qRgba(shade, shade, shade, alpha));
+  }
+  QBrush grain(rows);
+  grain.setTransform(QTransform::fromTranslate(area.left(), area.top()));
+  painter.fillRect(area, grain);
+}
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const QRect& rect, const skin::Section& section,
+                  const skin::Look& look, int bevelWidth) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  qreal radius = section.cornerRadius;
+  if (radius > 0) painter.setRenderHint(QPainter::Antialiasing);
+  QRectF area = rect;
+  const auto fill = [&](const QBrush& brush) {
+    painter.setBrush(brush);
+    if (radius > 0) {
+      painter.drawRoundedRect(area, radius, radius);
+    } else {
+      painter.drawRect(area);
+    }
+  };
+  const auto shrink = [&](int by) {
+    area.adjust(by, by, -by, -by);
+    radius = std::max<qreal>(0, radius - by);
+  };
+
+  if (bevelWidth >= 1) {
+    fill(ToQColor(look.outline));
+    shrink(1);
+  }
+  if (const int ring = bevelWidth - 1; ring > 0) {
+    fill(VerticalGradient(area, look.light, look.dark));
+    shrink(ring);
+  }
+  fill(VerticalGradient(area, look.top, look.bottom));
+  if (section.brushStrength > 0) {
+    // The rounded ends keep their smooth face.
+    const int inset = static_cast<int>(radius);
+    PaintBrushLines(painter, area.toRect().adjusted(0, inset, 0, -inset), section.brushStrength);
+  }
+  painter.restore();
+}
+
+}  // namespace qtbackend

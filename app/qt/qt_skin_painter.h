@@ -1,0 +1,16 @@
+// Drawing skinned surfaces from a skin section's looks.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "builtin_skin.h"
+
+namespace qtbackend {
+
+// Fills rect with the look: bevelWidth 0 paints the face alone, 1 adds the outline, more adds a
+// bevel ring of bevelWidth - 1 pixels inside the outline.
+void PaintSurface(QPainter& painter, const QRect& rect, const skin::Section& section,
+                  const skin::Look& look, int bevelWidth);
+
+}  // namespace qtbackend

@@ -1,0 +1,23 @@
+#include "qt_text.h"
+
+#include "cp1254.h"
+
+namespace qtbackend {
+
+QString ToQString(const platform::Text& text) {
+  return QString::fromStdU16String(cp1254::ToUtf16(text));
+}
+
+QFont ToQFont(const design::Font& font) {
+  QFont qfont(QString::fromLatin1(font.family.data(), static_cast<qsizetype>(font.family.size())));
+  // Pixel sizes keep the metrics of the 96-dpi design.
+  qfont.setPixelSize(font.pixelHeight);
+  qfont.setBold(font.bold);
+  // Windows-1254 text needs no complex shaping; skipping it keeps the shaping engine unloaded.
+  qfont.setStyleStrategy(QFont::PreferNoShaping);
+  return qfont;
+}
+
+QColor ToQColor(const design::Color& color) { return QColor(color.r, color.g, color.b); }
+
+}  // namespace qtbackend

@@ -1,0 +1,103 @@
+#include "qt_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "qt_skin_painter.h"
+#include "qt_text.h"
+
+namespace qtbackend {
+
+namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+// Outline and a one-pixel bevel ring.
+constexpr int kButtonBevel = 2;
+
+}  // namespace
+
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {}
+
+void LabelWidget::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text_);
+}
+
+PanelWidget::PanelWidget(const QtSkinManager& skins, std::string_view section, int bevelWidth,
+                         QWidget* parent)
+    : QWidget(parent), skins_(skins), section_(section), bevelWidth_(bevelWidth) {}
+
+void PanelWidget::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QColor textColor = palette().color(QPalette::WindowText);
+  if (const skin::Section* section = skins_.Section(section_)) {
+    PaintSurface(painter, rect(), *section, section->normal, bevelWidth_);
+    textColor = ToQColor(section->normal.text);
+  }
+  painter.setPen(textColor);
+  painter.drawText(rect(), kCaptionFlags, text_);
+}
+
+ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
+
+void ImageWidget::SetPicture(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  // Integer halves truncated toward zero, as the design's platform centres pictures.
+  painter.drawImage(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2),
+                    picture_);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const bool clicked = pressed_ && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (clicked && onClick_) onClick_();
+}
+
+ButtonWidget::ButtonWidget(const QtSkinManager& skins, std::string_view section, QWidget* parent)
+    : QPushButton(parent), skins_(skins), section_(section) {
+  setAttribute(Qt::WA_Hover);
+}
+
+skin::State ButtonWidget::CurrentState() const {
+  if (isDown()) return skin::State::Pressed;
+  if (underMouse()) return skin::State::Hot;
+  if (hasFocus() || isDefault()) return skin::State::Focused;
+  return skin::State::Normal;
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+  const skin::Section* section = skins_.Section(section_);
+  if (!section) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  const skin::Look& look = section->For(CurrentState());
+  QPainter painter(this);
+  PaintSurface(painter, rect(), *section, look, kButtonBevel);
+  painter.setPen(ToQColor(look.text));
+  painter.drawText(isDown() ? rect().translated(1, 1) : rect(), kCaptionFlags, text());
+}
+
+}  // namespace qtbackend

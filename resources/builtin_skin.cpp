@@ -1,0 +1,91 @@
+#include "builtin_skin.h"
+
+namespace skin {
+
+const Look& Section::For(State state) const {
+  const auto or_normal = [this](const std::optional<Look>& look) -> const Look& {
+    return look ? *look : normal;
+  };
+  switch (state) {
+    case State::Hot:
+      return or_normal(hot);
+    case State::Pressed:
+      return or_normal(pressed);
+    case State::Focused:
+      return or_normal(focused);
+    case State::Normal:
+      break;
+  }
+  return normal;
+}
+
+const Section* Skin::Find(std::string_view sectionName) const {
+  for (const auto& section : sections) {
+    if (section.name == sectionName) return &section;
+  }
+  return nullptr;
+}
+
+namespace {
+
+constexpr Color kInk{28, 30, 34};
+
+constexpr Section kForm{
+    .name = kFormSection,
+    .brushStrength = 3,
+    .normal = {.top = {232, 234, 237},
+               .bottom = {198, 201, 206},
+               .outline = {150, 153, 159},
+               .light = {250, 251, 252},
+               .dark = {176, 179, 185},
+               .text = kInk},
+};
+
+constexpr Section kPanel{
+    .name = "PANEL",
+    .cornerRadius = 3,
+    .brushStrength = 2,
+    .normal = {.top = {216, 219, 223},
+               .bottom = {188, 191, 197},
+               .outline = {104, 108, 115},
+               .light = {247, 248, 250},
+               .dark = {150, 154, 160},
+               .text = {70, 74, 80}},
+};
+
+constexpr Section kButton{
+    .name = "BUTTON",
+    .cornerRadius = 4,
+    .normal = {.top = {246, 247, 249},
+               .bottom = {196, 200, 206},
+               .outline = {92, 96, 103},
+               .light = {255, 255, 255},
+               .dark = {164, 168, 175},
+               .text = kInk},
+    .hot = Look{.top = {253, 253, 254},
+                .bottom = {212, 216, 222},
+                .outline = {76, 80, 88},
+                .light = {255, 255, 255},
+                .dark = {178, 182, 189},
+                .text = {0, 0, 0}},
+    .pressed = Look{.top = {170, 174, 181},
+                    .bottom = {212, 215, 220},
+                    .outline = {64, 67, 74},
+                    .light = {146, 150, 157},
+                    .dark = {226, 228, 232},
+                    .text = {0, 0, 0}},
+    .focused = Look{.top = {246, 247, 249},
+                    .bottom = {196, 200, 206},
+                    .outline = {52, 78, 120},
+                    .light = {255, 255, 255},
+                    .dark = {150, 160, 178},
+                    .text = kInk},
+};
+
+}  // namespace
+
+const std::array<Skin, 1> kBuiltinSkins{{
+    {.name = design::kBuiltinSkinName, .sections = {kForm, kPanel, kButton}},
+}};
+
+}  // namespace skin

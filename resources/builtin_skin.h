@@ -1,0 +1,55 @@
+// The skins stored in the program: per skin section, the colours and gradients a backend draws
+// the window background, panels and buttons from.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "form_design.h"
+
+namespace skin {
+
+using design::Color;
+
+// One surface: an outline, inside it a one-pixel bevel shading from light (top) to dark
+// (bottom), inside that a vertical gradient face.
+struct Look {
+  Color top;
+  Color bottom;
+  Color outline;
+  Color light;
+  Color dark;
+  Color text;
+};
+
+enum class State { Normal, Hot, Pressed, Focused };
+
+struct Section {
+  std::string_view name;
+  int cornerRadius = 0;
+  // Lightness swing of the fine horizontal lines of brushed metal; 0 leaves the face smooth.
+  int brushStrength = 0;
+  Look normal;
+  std::optional<Look> hot;
+  std::optional<Look> pressed;
+  std::optional<Look> focused;
+
+  // The look of a state; a state the section does not define looks normal.
+  const Look& For(State state) const;
+};
+
+struct Skin {
+  std::string_view name;
+  std::array<Section, 3> sections;
+
+  const Section* Find(std::string_view sectionName) const;
+};
+
+// The window background's section.
+inline constexpr std::string_view kFormSection = "FORM";
+
+// The first built-in skin is the one used when a requested skin exists nowhere.
+extern const std::array<Skin, 1> kBuiltinSkins;
+
+}  // namespace skin

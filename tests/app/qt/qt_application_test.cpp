@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "qt_test_support.h"
+
+namespace qtbackend::testing {
+namespace {
+
+using ApplicationTest = QtBackendTest;
+
+// Runs action once the event loop has started; a Run that never returns is ended and fails.
+void RunAndThen(platform::Application& app, platform::Window& window,
+                std::function<void()> action) {
+  QTimer::singleShot(0, std::move(action));
+  bool gaveUp = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&gaveUp] {
+    gaveUp = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10000);
+  app.Run(window);
+  EXPECT_FALSE(gaveUp) << "Run did not end";
+}
+
+TEST_F(ApplicationTest, TitleIsTheProgramFileNameUntilSet) {
+  auto& app = services_.app;
+  EXPECT_EQ(app.Title(), "qt_backend_test");
+  app.SetTitle("Film Ba\xFEl\xFD\xF0\xFD");
+  EXPECT_EQ(app.Title(), "Film Ba\xFEl\xFD\xF0\xFD");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString::fromUtf8("Film Başlığı"));
+}
+
+TEST_F(ApplicationTest, RunReturnsAtOnceWithoutShowingWhenTerminatedBefore) {
+  DesignedWindow designed(services_.app);
+  services_.app.Terminate();
+  services_.app.Run(*designed.window);
+  EXPECT_FALSE(designed.Form().isVisible());
+}
+
+// A fresh application per case: each run ends with the termination it requests.
+TEST(ApplicationRunTest, RunShowsTheWindowCentredUntilTerminationIsRequested) {
+  const struct Case {
+    const char* what;
+    std::function<void(platform::Application&, DesignedWindow&)> request;
+  } cases[] = {
+      {"Terminate", [](platform::Application& app, DesignedWindow&) { app.Terminate(); }},
+      {"Window::Close", [](platform::Application&, DesignedWindow& w) { w.window->Close(); }},
+      {"title bar close", [](platform::Application&, DesignedWindow& w) {
+         w.Form().windowHandle()->close();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OffscreenDisplay display;
+    QtPlatform qt;
+    auto& app = qt.Application();
+    DesignedWindow designed(app);
+    designed.window->SetClientSize(400, 300);
+    bool shown = false;
+    QPoint centre;
+    bool stillRunning = false;
+    RunAndThen(app, *designed.window, [&] {
+      shown = designed.Form().isVisible();
+      centre = designed.Form().geometry().center();
+      c.request(app, designed);
+      // A request never cuts short the handler that makes it.
+      stillRunning = true;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_TRUE(app.Terminated());
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 1);
+    EXPECT_EQ(designed.Form().size(), QSize(400, 300));
+  }
+}
+
+TEST_F(ApplicationTest, MessageBoxIsModalWithOkOnlyAndShowsWithoutAWindow) {
+  const struct Case {
+    platform::MessageIcon icon;
+    QMessageBox::Icon shown;
+  } cases[] = {
+      {platform::MessageIcon::None, QMessageBox::NoIcon},
+      {platform::MessageIcon::Stop, QMessageBox::Critical},
+  };
+  for (const auto& c : cases) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      EXPECT_EQ(box->text(), QString::fromUtf8("Dosya bulunamadı: Movie.avi"));
+      EXPECT_EQ(box->windowTitle(), "Autorun");
+      EXPECT_EQ(box->icon(), c.shown);
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+      box->accept();
+    });
+    services_.app.MessageBox("Dosya bulunamad\xFD: Movie.avi", "Autorun", c.icon);
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST_F(ApplicationTest, MessageBoxStillShowsAfterTerminationBeforeTheLoop) {
+  services_.app.Terminate();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      seen = true;
+      box->close();
+    }
+  });
+  services_.app.MessageBox("Autorun.inf yok", {}, platform::MessageIcon::None);
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(ApplicationTest, MinimizeAndRestoreTheMainWindow) {
+  DesignedWindow designed(services_.app);
+  designed.Form().show();
+  services_.app.Minimize();
+  EXPECT_TRUE(designed.Form().isMinimized());
+  services_.app.Restore();
+  EXPECT_FALSE(designed.Form().isMinimized());
+
+  // A later instance brings the window forward the same way.
+  services_.app.Minimize();
+  qt_.Application().BringForward();
+  EXPECT_FALSE(designed.Form().isMinimized());
+}
+
+}  // namespace
+}  // namespace qtbackend::testing

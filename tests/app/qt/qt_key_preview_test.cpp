@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <optional>
+
+#include "qt_test_support.h"
+#include "qt_widgets.h"
+
+namespace qtbackend::testing {
+namespace {
+
+// What a widget receives of key presses, after the window's key preview.
+class KeyRecorder : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      received.push_back({key.key(), key.text()});
+    }
+    return false;
+  }
+  std::vector<std::pair<int, QString>> received;
+};
+
+void Press(QWidget& receiver, int key, const QString& text,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&receiver, &press);
+}
+
+// The designed window, shown and active, with three movie buttons that are no tab stops.
+class KeyPreviewTest : public QtBackendTest {
+ protected:
+  KeyPreviewTest() {
+    for (int i = 0; i < 3; ++i) {
+      auto button = designed_.window->CreateRuntimeButton();
+      button->SetTag(i);
+      button->SetTabStop(false);
+      button->SetBounds({263, 98 + 24 * i, 216, 20});
+      button->SetOnClick([this](platform::Button& sender) { clicked_.push_back(sender.Tag()); });
+      movies_.push_back(std::move(button));
+    }
+    designed_.window->SetOnKeyPress([this](char& key) {
+      seen_.push_back(key);
+      if (handler_) handler_(key);
+    });
+    QWidget& form = designed_.Form();
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  ButtonWidget& Movie(int i) const {
+    return *designed_.Form().findChildren<ButtonWidget*>()[2 + i];
+  }
+  // Where the window system sends keys: the focused element, else the window.
+  QWidget& Target() const {
+    QWidget* focused = designed_.Form().focusWidget();
+    return focused ? *focused : designed_.Form();
+  }
+
+  DesignedWindow designed_{qt_.Application()};
+  std::vector<std::unique_ptr<platform::Button>> movies_;
+  std::function<void(char&)> handler_;
+  std::vector<char> seen_;
+  std::vector<int> clicked_;
+};
+
+TEST_F(KeyPreviewTest, HandlerSeesTheCharacterEachKeyTypes) {
+  const struct Case {
+    const char* what;
+    int key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<char> expected;
+  } cases[] = {
+      {"Escape", Qt::Key_Escape, "\x1B", Qt::NoModifier, '\x1B'},
+      {"Return", Qt::Key_Return, "\r", Qt::NoModifier, '\r'},
+      {"keypad Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, '\r'},
+      {"Backspace", Qt::Key_Backspace, "\b", Qt::NoModifier, '\b'},
+      {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, '\t'},
+      {"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, '\t'},
+      {"letter", Qt::Key_A, "a", Qt::NoModifier, 'a'},
+      {"capital", Qt::Key_A, "A", Qt::ShiftModifier, 'A'},
+      {"Turkish letter", 0x15E, QString::fromUtf8("ş"), Qt::NoModifier, '\xFE'},
+      {"Latin-1 letter", Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier, '\xE9'},
+      {"no code page form", 0x3A9, QString::fromUtf8("Ω"), Qt::NoModifier, '?'},
+      {"arrow", Qt::Key_Left, "", Qt::NoModifier, std::nullopt},
+      {"Delete", Qt::Key_Delete, "\x7F", Qt::NoModifier, std::nullopt},
+      {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier, std::nullopt},
+  };
+  handler_ = [](char& key) { key = 0; };  // nothing else reacts
+  for (const auto& c : cases) {
+    seen_.clear();
+    Press(Target(), c.key, c.text, c.modifiers);
+    if (c.expected) {
+      EXPECT_EQ(seen_, std::vector<char>{*c.expected}) << c.what;
+    } else {
+      EXPECT_TRUE(seen_.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(KeyPreviewTest, HandlerSeesTheKeyBeforeTheFocusedElementAndMayUseItUp) {
+  const struct Case {
+    const char* what;
+    std::function<void(char&)> handler;
+    int key;
+    QString text;
+    std::vector<std::pair<int, QString>> received;
+  } cases[] = {
+      {"kept", [](char&) {}, Qt::Key_X, "x", {{Qt::Key_X, "x"}}},
+      {"Escape used up", [](char& key) { if (key == '\x1B') key = 0; }, Qt::Key_Escape, "\x1B",
+       {}},
+      {"replaced", [](char& key) { if (key == 'a') key = 'b'; }, Qt::Key_A, "a",
+       {{Qt::Key_B, "b"}}},
+      {"replaced by a Turkish letter", [](char& key) { key = '\xFD'; }, Qt::Key_I, "i",
+       {{Qt::Key_I, QString::fromUtf8("ı")}}},
+  };
+  Movie(1).setFocus();
+  for (const auto& c : cases) {
+    KeyRecorder recorder;
+    Movie(1).installEventFilter(&recorder);
+    handler_ = c.handler;
+    seen_.clear();
+    Press(Target(), c.key, c.text);
+    Movie(1).removeEventFilter(&recorder);
+    EXPECT_EQ(seen_.size(), 1u) << c.what;
+    EXPECT_EQ(recorder.received, c.received) << c.what;
+  }
+}
+
+TEST_F(KeyPreviewTest, PreviewSeesAKeyOnceThoughItTravelsUpToTheWindow) {
+  // The panel ignores key presses, so Qt hands this one on to the window too.
+  Press(designed_.Find("pnlCover"), Qt::Key_X, "x");
+  EXPECT_EQ(seen_, std::vector<char>{'x'});
+}
+
+TEST_F(KeyPreviewTest, EnterClicksTheFocusedButtonElseTheDefaultOne) {
+  const struct Case {
+    const char* what;
+    int focused;       // -1: none
+    int defaultOne;    // -1: none
+    bool hideDefault;
+    bool useUpEnter;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<int> clicked;
+  } cases[] = {
+      {"default", -1, 0, false, false, Qt::NoModifier, {0}},
+      {"keypad Enter", -1, 0, false, false, Qt::KeypadModifier, {0}},
+      {"another button focused", 2, 0, false, false, Qt::NoModifier, {2}},
+      {"default focused", 0, 0, false, false, Qt::NoModifier, {0}},
+      {"handler uses Enter up", -1, 0, false, true, Qt::NoModifier, {}},
+      {"default hidden", -1, 0, true, false, Qt::NoModifier, {}},
+      {"no default", -1, -1, false, false, Qt::NoModifier, {}},
+      {"with Shift", -1, 0, false, false, Qt::ShiftModifier, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 3; ++i) {
+      movies_[i]->SetDefault(i == c.defaultOne);
+      movies_[i]->SetVisible(!(c.hideDefault && i == c.defaultOne));
+    }
+    if (QWidget* focused = designed_.Form().focusWidget()) focused->clearFocus();
+    if (c.focused >= 0) Movie(c.focused).setFocus();
+    handler_ = [&c](char& key) { if (c.useUpEnter) key = 0; };
+    clicked_.clear();
+    Press(Target(), c.modifiers.testFlag(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return,
+          "\r", c.modifiers);
+    EXPECT_EQ(clicked_, c.clicked);
+  }
+}
+
+TEST_F(KeyPreviewTest, AltAndTheMarkedLetterClicksTheButton) {
+  movies_[1]->SetCaption("&Part 2");
+  QTest::keyClick(&designed_.Form(), Qt::Key_P, Qt::AltModifier);
+  // The button shows its press a moment before it clicks.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !clicked_.empty(); }));
+  EXPECT_EQ(clicked_, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace qtbackend::testing

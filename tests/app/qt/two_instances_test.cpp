@@ -1,0 +1,198 @@
+// Real launcher processes on one disc folder, without a screen.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lock_file_mutex.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Only stops a hung test; twenty launchers starting at once on a busy machine take a while.
+constexpr auto kTimeout = std::chrono::seconds(60);
+
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto deadline = Clock::now() + kTimeout;
+  while (!done() && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+// A started program, killed when the test no longer needs it.
+class Process {
+ public:
+  Process(const fs::path& program, const fs::path& directory) {
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    std::string name = program.string();
+    char* argv[] = {name.data(), nullptr};
+    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) throw std::runtime_error("cannot start " + name + ": " + std::strerror(error));
+  }
+  ~Process() { Kill(); }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Running() {
+    if (status_) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+    return !status_;
+  }
+  // The exit code once it has ended (128 + signal when killed); nothing while it runs.
+  std::optional<int> ExitCode() {
+    if (Running()) return std::nullopt;
+    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 128 + WTERMSIG(*status_);
+  }
+  std::optional<int> WaitForExit() {
+    WaitUntil([this] { return !Running(); });
+    return ExitCode();
+  }
+  void Kill() {
+    if (!Running()) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    status_ = status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;  // wait status once reaped
+};
+
+class TwoInstancesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string program = LAUNCHER_PROGRAM;
+    ASSERT_FALSE(program.empty()) << "the launcher program is not part of the build yet";
+    std::string pattern = (fs::temp_directory_path() / "two-instances-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    disc_ = root_ / "disc";
+    fs::create_directory(disc_);
+    fs::create_directory(root_ / "run");
+    fs::create_directory(root_ / "tmp");
+    fs::permissions(root_ / "run", fs::perms::owner_all);
+    std::ofstream(disc_ / "Autorun.inf") << "[Title]\r\nText=Autorun\r\n";
+    for (const char* name : {"Autorun", "Launcher"}) {
+      fs::copy_file(program, disc_ / name);
+      fs::permissions(disc_ / name, fs::perms::owner_all);
+    }
+    // The launchers inherit these; their lock and socket stay inside this test's folder.
+    for (const char* name : {"QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+      if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("XDG_RUNTIME_DIR", (root_ / "run").c_str(), 1);
+    ::setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    processes_.clear();
+    for (const char* name : {"QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "TMPDIR"}) ::unsetenv(name);
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    if (!root_.empty()) fs::remove_all(root_);
+  }
+
+  Process& Start(const char* programName = "Autorun") {
+    processes_.push_back(std::make_unique<Process>(disc_ / programName, disc_));
+    return *processes_.back();
+  }
+
+  // True once an instance of that name holds the mutex and answers on its socket.
+  static bool Listening(const std::string& name) {
+    const auto folder = posix::PrivateFolder();
+    if (!folder) return false;
+    const std::string path = *folder + "/" + posix::SafeFileName(name) + ".socket";
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    const bool connected =
+        ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(probe);
+    return connected;
+  }
+
+  // Waits until the instance holds the mutex; false when it ended or never got there.
+  static bool BecomesFirst(Process& process, const std::string& name = "Autorun") {
+    WaitUntil([&] { return Listening(name) || !process.Running(); });
+    return Listening(name) && process.Running();
+  }
+
+  fs::path root_;
+  fs::path disc_;
+  std::vector<std::pair<std::string, std::string>> saved_;
+  std::vector<std::unique_ptr<Process>> processes_;
+};
+
+TEST_F(TwoInstancesTest, SecondStartEndsAtOnce) {
+  Process& first = Start();
+  ASSERT_TRUE(BecomesFirst(first));
+  Process& second = Start();
+  EXPECT_EQ(second.WaitForExit(), 0);
+  EXPECT_TRUE(first.Running());
+  EXPECT_TRUE(Listening("Autorun"));
+}
+
+TEST_F(TwoInstancesTest, KilledFirstDoesNotBlockTheNextStart) {
+  Process& first = Start();
+  ASSERT_TRUE(BecomesFirst(first));
+  first.Kill();
+
+  Process& next = Start();
+  EXPECT_TRUE(BecomesFirst(next));
+  EXPECT_EQ(Start().WaitForExit(), 0);
+  EXPECT_TRUE(next.Running());
+}
+
+TEST_F(TwoInstancesTest, ProgramsOfOtherNamesRunSideBySide) {
+  Process& autorun = Start("Autorun");
+  Process& launcher = Start("Launcher");
+  EXPECT_TRUE(BecomesFirst(autorun, "Autorun"));
+  EXPECT_TRUE(BecomesFirst(launcher, "Launcher"));
+}
+
+TEST_F(TwoInstancesTest, TwentyStartsAtOnceLeaveOne) {
+  constexpr int kStarts = 20;
+  for (int i = 0; i < kStarts; ++i) Start();
+  const auto ended = [this] {
+    return std::count_if(processes_.begin(), processes_.end(),
+                         [](const auto& process) { return !process->Running(); });
+  };
+  EXPECT_TRUE(WaitUntil([&] { return ended() >= kStarts - 1; }));
+  EXPECT_EQ(ended(), kStarts - 1);
+  for (const auto& process : processes_) {
+    if (!process->Running()) {
+      EXPECT_EQ(process->ExitCode(), 0);
+    }
+  }
+  EXPECT_TRUE(Listening("Autorun"));
+}
+
+}  // namespace
