@@ -14,6 +14,16 @@ const design::Element& Designed(std::string_view name) {
   throw std::logic_error("element missing from the window design");
 }
 
+// Width, Height, XPos and YPos of a button's section, in that order.
+platform::Box ReadButtonBox(const TIniFile& ini, std::string_view section,
+                            const defaults::ButtonBox& box) {
+  const int width = ini.ReadInteger(section, "Width", box.width);
+  const int height = ini.ReadInteger(section, "Height", box.height);
+  const int left = ini.ReadInteger(section, "XPos", box.left);
+  const int top = ini.ReadInteger(section, "YPos", box.top);
+  return {left, top, width, height};
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(platform::Platform& platform)
@@ -131,12 +141,7 @@ void TfrmMain::ApplyFilterPack(const TIniFile& ini) {
   auto& pack = LauncherSettings.FilterPack;
   pack = Stem(ini.ReadString("Filter", "Pack", defaults::kFilterPack));
   if (pack.empty()) return;
-  const auto& box = defaults::kFilterButton;
-  const int width = ini.ReadInteger("Filter", "Width", box.width);
-  const int height = ini.ReadInteger("Filter", "Height", box.height);
-  const int left = ini.ReadInteger("Filter", "XPos", box.left);
-  const int top = ini.ReadInteger("Filter", "YPos", box.top);
-  btnFilterPack->SetBounds({left, top, width, height});
+  btnFilterPack->SetBounds(ReadButtonBox(ini, "Filter", defaults::kFilterButton));
   btnFilterPack->SetCaption(ini.ReadString("Filter", "Text", defaults::kFilterText));
   btnFilterPack->SetHint(pack + std::string(defaults::kInstallerExtension));
   btnFilterPack->SetShowHint(true);
@@ -147,12 +152,7 @@ void TfrmMain::ApplyClose(const TIniFile& ini) {
   auto& text = LauncherSettings.CloseText;
   text = ini.ReadString("Close", "Text", defaults::kCloseText);
   if (text.empty()) return;
-  const auto& box = defaults::kCloseButton;
-  const int width = ini.ReadInteger("Close", "Width", box.width);
-  const int height = ini.ReadInteger("Close", "Height", box.height);
-  const int left = ini.ReadInteger("Close", "XPos", box.left);
-  const int top = ini.ReadInteger("Close", "YPos", box.top);
-  btnClose->SetBounds({left, top, width, height});
+  btnClose->SetBounds(ReadButtonBox(ini, "Close", defaults::kCloseButton));
   btnClose->SetCaption(text);
   btnClose->SetVisible(true);
 }
