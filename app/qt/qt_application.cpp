@@ -137,8 +137,7 @@ void QtApplication::BringForward() {
 void QtApplication::MessageBox(const platform::Text& text, const platform::Text& caption,
                                platform::MessageIcon icon) {
   QWidget* owner = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
-  QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical
-                                                      : QMessageBox::NoIcon,
+  QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
   box.exec();
 }

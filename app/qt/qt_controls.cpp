@@ -1,8 +1,7 @@
 #include "qt_controls.h"
 
-#include <QImageReader>
-
 #include "file_lookup.h"
+#include "qt_jpeg.h"
 #include "qt_text.h"
 
 namespace qtbackend {
@@ -10,7 +9,9 @@ namespace qtbackend {
 namespace {
 
 constexpr std::string_view kCannotOpen = "Dosya a\xE7\xFDlam\xFDyor: ";  // "Dosya açılamıyor: "
-constexpr std::string_view kNotJpeg = "Ge\xE7" "ersiz JPEG resmi: ";    // "Geçersiz JPEG resmi: "
+constexpr std::string_view kNotJpeg =
+    "Ge\xE7"
+    "ersiz JPEG resmi: ";  // "Geçersiz JPEG resmi: "
 
 platform::Error PictureError(std::string_view reason, const platform::Text& fileName) {
   return platform::Error(platform::Text(reason) + fileName);
@@ -35,20 +36,12 @@ void QtLabel::SetCaption(const platform::Text& caption) { widget().SetText(ToQSt
 void QtPanel::SetCaption(const platform::Text& caption) { widget().SetText(ToQString(caption)); }
 
 void QtImage::LoadPicture(const platform::Text& fileName) {
-  const std::optional<std::string> path = posix::ResolvePath(fileName);
-  if (!path) throw PictureError(kCannotOpen, fileName);
-  // The picture is JPEG whatever its content: other image data is an error, not a picture.
-  QImageReader reader(QString::fromStdString(*path), "jpeg");
-  reader.setAutoDetectImageFormat(false);
-  reader.setAutoTransform(false);
-  QImage picture = reader.read();
-  if (picture.isNull()) {
-    const auto error = reader.error();
-    const bool unreadable =
-        error == QImageReader::FileNotFoundError || error == QImageReader::DeviceError;
-    throw PictureError(unreadable ? kCannotOpen : kNotJpeg, fileName);
-  }
-  widget().SetPicture(std::move(picture));
+  std::optional<std::string> data = posix::ReadFile(fileName);
+  if (!data) throw PictureError(kCannotOpen, fileName);
+  // The picture is JPEG whatever its name: other data is an error, not a picture.
+  const std::optional<QSize> size = JpegFrameSize(*data);
+  if (!size) throw PictureError(kNotJpeg, fileName);
+  widget().SetPicture(std::move(*data), *size);
 }
 
 void QtImage::SetCursor(platform::Cursor cursor) {
@@ -60,9 +53,7 @@ void QtImage::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hint
 
 void QtImage::SetShowHint(bool show) { hint_.SetShown(widget(), show); }
 
-void QtImage::SetOnClick(std::function<void()> handler) {
-  widget().SetOnClick(std::move(handler));
-}
+void QtImage::SetOnClick(std::function<void()> handler) { widget().SetOnClick(std::move(handler)); }
 
 QtButton::QtButton(ButtonWidget* widget) : WidgetControl(widget) {
   QObject::connect(widget, &QAbstractButton::clicked, widget, [this] {
@@ -70,9 +61,7 @@ QtButton::QtButton(ButtonWidget* widget) : WidgetControl(widget) {
   });
 }
 
-void QtButton::SetCaption(const platform::Text& caption) {
-  widget().setText(ToQString(caption));
-}
+void QtButton::SetCaption(const platform::Text& caption) { widget().setText(ToQString(caption)); }
 
 void QtButton::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hint); }
 

@@ -58,7 +58,8 @@ class QtPanel : public WidgetControl<platform::Panel, PanelWidget> {
 class QtImage : public WidgetControl<platform::Image, ImageWidget> {
  public:
   using WidgetControl::WidgetControl;
-  // The path is looked up as on the disc's own system (any separator, any letter case).
+  // Reads the file, found as on the disc's own system (either separator, any letter case), and
+  // checks its JPEG frame header; the picture is decoded when first drawn.
   void LoadPicture(const platform::Text& fileName) override;
   void SetCursor(platform::Cursor cursor) override;
   void SetHint(const platform::Text& hint) override;

@@ -23,8 +23,6 @@ platform::MutexResult QtSystem::CreateNamedMutex(const platform::Text& name) {
   return qtbackend::CreateNamedMutex(name, [this] { app_.BringForward(); });
 }
 
-void QtSystem::SwitchToPrevious(const platform::Text& name) {
-  AskPreviousInstanceForward(name);
-}
+void QtSystem::SwitchToPrevious(const platform::Text& name) { AskPreviousInstanceForward(name); }
 
 }  // namespace qtbackend

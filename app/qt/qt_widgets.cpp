@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt_jpeg.h"
 #include "qt_skin_painter.h"
 #include "qt_text.h"
 
@@ -51,16 +52,23 @@ void PanelWidget::paintEvent(QPaintEvent*) {
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
 
-void ImageWidget::SetPicture(QImage picture) {
-  picture_ = std::move(picture);
+void ImageWidget::SetPicture(std::string jpeg, QSize size) {
+  jpeg_ = std::move(jpeg);
+  size_ = size;
+  picture_ = QImage();
   update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {
+  if (!jpeg_.empty()) {
+    // Three bytes a pixel: pictures are opaque, and a fourth would only take memory.
+    picture_ = DecodeJpeg(jpeg_).convertToFormat(QImage::Format_RGB888);
+    jpeg_ = std::string();
+  }
   if (picture_.isNull()) return;
   QPainter painter(this);
   // Integer halves truncated toward zero, as the design's platform centres pictures.
-  painter.drawImage(QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2),
+  painter.drawImage(QPoint((width() - size_.width()) / 2, (height() - size_.height()) / 2),
                     picture_);
 }
 

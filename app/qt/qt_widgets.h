@@ -50,8 +50,9 @@ class PanelWidget : public QWidget {
 class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(QWidget* parent);
-  void SetPicture(QImage picture);
-  const QImage& Picture() const { return picture_; }
+  // JPEG data whose frame header gave size; it is decoded when first drawn.
+  void SetPicture(std::string jpeg, QSize size);
+  QSize PictureSize() const { return size_; }
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
  protected:
@@ -60,6 +61,8 @@ class ImageWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  std::string jpeg_;
+  QSize size_;
   QImage picture_;
   std::function<void()> onClick_;
   bool pressed_ = false;

@@ -74,8 +74,8 @@ QKeyEvent Retyped(const QKeyEvent& event, char key) {
 }
 
 void ApplyDesign(QWidget& widget, const design::Element& element) {
-  widget.setObjectName(QString::fromLatin1(element.name.data(),
-                                           static_cast<qsizetype>(element.name.size())));
+  widget.setObjectName(
+      QString::fromLatin1(element.name.data(), static_cast<qsizetype>(element.name.size())));
   const auto& box = element.box;
   widget.setGeometry(box.left, box.top, box.width, box.height);
   widget.setFont(ToQFont(element.font));

@@ -52,9 +52,8 @@ TEST(ApplicationRunTest, RunShowsTheWindowCentredUntilTerminationIsRequested) {
   } cases[] = {
       {"Terminate", [](platform::Application& app, DesignedWindow&) { app.Terminate(); }},
       {"Window::Close", [](platform::Application&, DesignedWindow& w) { w.window->Close(); }},
-      {"title bar close", [](platform::Application&, DesignedWindow& w) {
-         w.Form().windowHandle()->close();
-       }},
+      {"title bar close",
+       [](platform::Application&, DesignedWindow& w) { w.Form().windowHandle()->close(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -50,14 +50,17 @@ TEST_F(ControlsTest, PictureIsDrawnAtItsOwnSizeCentredAndCropped) {
 }
 
 TEST_F(ControlsTest, PictureThatIsNotJpegDataIsAnError) {
+  const std::string notJpeg =
+      "Ge\xE7"
+      "ersiz JPEG resmi: ";  // Windows-1254
+  const std::string cannotOpen = "Dosya a\xE7\xFDlam\xFDyor: ";
   const struct Case {
-    const char* file;
-    std::string message;  // Windows-1254
+    std::string file;
+    std::string message;
   } cases[] = {
-      {TEST_DATA_DIR "/not_jpeg.png", "Ge\xE7" "ersiz JPEG resmi: " TEST_DATA_DIR "/not_jpeg.png"},
-      {TEST_DATA_DIR "/not_a_picture.txt",
-       "Ge\xE7" "ersiz JPEG resmi: " TEST_DATA_DIR "/not_a_picture.txt"},
-      {TEST_DATA_DIR "/absent.jpg", "Dosya a\xE7\xFDlam\xFDyor: " TEST_DATA_DIR "/absent.jpg"},
+      {TEST_DATA_DIR "/not_jpeg.png", notJpeg},
+      {TEST_DATA_DIR "/not_a_picture.txt", notJpeg},
+      {TEST_DATA_DIR "/absent.jpg", cannotOpen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -66,16 +69,16 @@ TEST_F(ControlsTest, PictureThatIsNotJpegDataIsAnError) {
       designed.images.at("imgBanner1")->LoadPicture(c.file);
       ADD_FAILURE() << "no error";
     } catch (const platform::Error& error) {
-      EXPECT_EQ(error.what(), c.message);
+      EXPECT_EQ(error.what(), c.message + c.file);
     }
-    EXPECT_TRUE(designed.Find<ImageWidget>("imgBanner1").Picture().isNull());
+    EXPECT_TRUE(designed.Find<ImageWidget>("imgBanner1").PictureSize().isEmpty());
   }
 }
 
 TEST_F(ControlsTest, PictureFileIsFoundWhateverTheLetterCaseAndSeparator) {
   DesignedWindow designed(qt_.Application());
   designed.images.at("imgCover")->LoadPicture(TEST_DATA_DIR "\\RED_BLUE.JPG");
-  EXPECT_EQ(designed.Find<ImageWidget>("imgCover").Picture().size(), QSize(64, 32));
+  EXPECT_EQ(designed.Find<ImageWidget>("imgCover").PictureSize(), QSize(64, 32));
 }
 
 TEST_F(ControlsTest, ImageClickIsAPressAndReleaseInsideIt) {
@@ -152,10 +155,10 @@ TEST_F(ControlsTest, ButtonThatIsNoTabStopStillTakesTheFocusWhenClicked) {
 
 TEST_F(ControlsTest, CaptionsAreConvertedFromTheTurkishCodePage) {
   DesignedWindow designed(qt_.Application());
-  designed.labels.at("lblTitle")->SetCaption("\xDD\xE7" "erik");
+  designed.labels.at("lblTitle")->SetCaption("\xDD\xE7in");
   designed.panels.at("pnlCover")->SetCaption("Resim Yok");
   designed.buttons.at("btnClose")->SetCaption("&Filmi G\xF6ster");
-  EXPECT_EQ(designed.Find<LabelWidget>("lblTitle").Text(), QString::fromUtf8("İçerik"));
+  EXPECT_EQ(designed.Find<LabelWidget>("lblTitle").Text(), QString::fromUtf8("İçin"));
   EXPECT_EQ(designed.Find<PanelWidget>("pnlCover").Text(), "Resim Yok");
   EXPECT_EQ(designed.Find<ButtonWidget>("btnClose").text(), QString::fromUtf8("&Filmi Göster"));
 }

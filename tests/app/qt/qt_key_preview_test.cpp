@@ -112,11 +112,20 @@ TEST_F(KeyPreviewTest, HandlerSeesTheKeyBeforeTheFocusedElementAndMayUseItUp) {
     std::vector<std::pair<int, QString>> received;
   } cases[] = {
       {"kept", [](char&) {}, Qt::Key_X, "x", {{Qt::Key_X, "x"}}},
-      {"Escape used up", [](char& key) { if (key == '\x1B') key = 0; }, Qt::Key_Escape, "\x1B",
+      {"Escape used up",
+       [](char& key) { key = key == '\x1B' ? 0 : key; },
+       Qt::Key_Escape,
+       "\x1B",
        {}},
-      {"replaced", [](char& key) { if (key == 'a') key = 'b'; }, Qt::Key_A, "a",
+      {"replaced",
+       [](char& key) { key = key == 'a' ? 'b' : key; },
+       Qt::Key_A,
+       "a",
        {{Qt::Key_B, "b"}}},
-      {"replaced by a Turkish letter", [](char& key) { key = '\xFD'; }, Qt::Key_I, "i",
+      {"replaced by a Turkish letter",
+       [](char& key) { key = '\xFD'; },
+       Qt::Key_I,
+       "i",
        {{Qt::Key_I, QString::fromUtf8("ı")}}},
   };
   Movie(1).setFocus();
@@ -141,8 +150,8 @@ TEST_F(KeyPreviewTest, PreviewSeesAKeyOnceThoughItTravelsUpToTheWindow) {
 TEST_F(KeyPreviewTest, EnterClicksTheFocusedButtonElseTheDefaultOne) {
   const struct Case {
     const char* what;
-    int focused;       // -1: none
-    int defaultOne;    // -1: none
+    int focused;     // -1: none
+    int defaultOne;  // -1: none
     bool hideDefault;
     bool useUpEnter;
     Qt::KeyboardModifiers modifiers;
@@ -165,10 +174,10 @@ TEST_F(KeyPreviewTest, EnterClicksTheFocusedButtonElseTheDefaultOne) {
     }
     if (QWidget* focused = designed_.Form().focusWidget()) focused->clearFocus();
     if (c.focused >= 0) Movie(c.focused).setFocus();
-    handler_ = [&c](char& key) { if (c.useUpEnter) key = 0; };
+    handler_ = [&c](char& key) { key = c.useUpEnter ? 0 : key; };
     clicked_.clear();
-    Press(Target(), c.modifiers.testFlag(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return,
-          "\r", c.modifiers);
+    Press(Target(), c.modifiers.testFlag(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return, "\r",
+          c.modifiers);
     EXPECT_EQ(clicked_, c.clicked);
   }
 }

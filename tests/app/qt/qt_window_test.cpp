@@ -46,9 +46,9 @@ TEST_F(WindowTest, ElementsHaveTheirDesignedBoxParentVisibilityAndFont) {
     const QWidget& widget = designed.Find(element.name);
     const auto& box = element.box;
     EXPECT_EQ(widget.geometry(), QRect(box.left, box.top, box.width, box.height));
-    const QString parent = element.parent.empty() ? QString("frmMain")
-                                                  : QString::fromLatin1(element.parent.data(),
-                                                                        element.parent.size());
+    const QString parent = element.parent.empty()
+                               ? QString("frmMain")
+                               : QString::fromLatin1(element.parent.data(), element.parent.size());
     EXPECT_EQ(widget.parentWidget()->objectName(), parent);
     EXPECT_EQ(widget.isHidden(), !element.visible);
     EXPECT_EQ(widget.font().pixelSize(), element.font.pixelHeight);
@@ -62,9 +62,8 @@ TEST_F(WindowTest, CaptionsShowTheirTurkishLetters) {
     std::string_view element;
     const char* utf8;
   } cases[] = {
-      {"lblShadow", "Film Başlığı"}, {"lblTitle", "Film Başlığı"},
-      {"pnlCover", "Kapak"},         {"pnlBanner1", "Reklam"},
-      {"btnFilterPack", "Filtre Paketi"}, {"btnClose", "Kapat"},
+      {"lblShadow", "Film Başlığı"}, {"lblTitle", "Film Başlığı"},       {"pnlCover", "Kapak"},
+      {"pnlBanner1", "Reklam"},      {"btnFilterPack", "Filtre Paketi"}, {"btnClose", "Kapat"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ShownCaption(designed.Find(c.element)), QString::fromUtf8(c.utf8)) << c.element;
@@ -124,8 +123,7 @@ TEST_F(WindowTest, RuntimeButtonHasTheClassDefaultsAndTheWindowFont) {
   EXPECT_TRUE(widget.text().isEmpty());
 
   // A designed button keeps its own silver text.
-  EXPECT_EQ(designed.Find("btnClose").palette().color(QPalette::ButtonText),
-            QColor(192, 192, 192));
+  EXPECT_EQ(designed.Find("btnClose").palette().color(QPalette::ButtonText), QColor(192, 192, 192));
 }
 
 TEST_F(WindowTest, FreeingAControlRemovesItFromTheWindow) {
