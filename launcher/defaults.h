@@ -8,8 +8,7 @@
 namespace defaults {
 
 inline constexpr std::string_view kConfigFile = "Autorun.inf";
-inline constexpr std::string_view kMissingConfigText =
-    "???    .:: Autorun.inf ::.    ???   ";
+inline constexpr std::string_view kMissingConfigText = "???    .:: Autorun.inf ::.    ???   ";
 
 inline constexpr std::string_view kErrorCaption = "Hata";
 inline constexpr std::string_view kFileNotFound = "Dosya Bulunamad\xFD";  // "Dosya Bulunamadı"
@@ -29,10 +28,9 @@ struct Frame {
   std::string_view url;
 };
 
-inline constexpr Frame kBanner1{"Banner1", 468, 60, 8, 8, "Banner1.jpg",
-                                "http://www.example.com/"};
-inline constexpr Frame kBanner2{"Banner2", 468, 60, 8, 430, "Banner2.jpg",
-                                "http://www.example.net/"};
+inline constexpr Frame kBanner1{"Banner1", 468, 60, 8, 8, "Banner1.jpg", "http://www.example.com/"};
+inline constexpr Frame kBanner2{
+    "Banner2", 468, 60, 8, 430, "Banner2.jpg", "http://www.example.net/"};
 inline constexpr Frame kCover{"Cover", 240, 320, 8, 98, "", ""};
 inline constexpr std::int32_t kFrameBevel = 2;
 

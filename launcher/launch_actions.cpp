@@ -16,8 +16,8 @@ bool TfrmMain::ExecuteFile(const std::string& file, const std::string& parameter
 }
 
 void TfrmMain::ShowFileError(std::string_view text, const std::string& fileName) {
-  platform_.app.MessageBox(std::string(text) + std::string(defaults::kMessageSeparator) +
-                               fileName + std::string(defaults::kMessageTail),
+  platform_.app.MessageBox(std::string(text) + std::string(defaults::kMessageSeparator) + fileName +
+                               std::string(defaults::kMessageTail),
                            LauncherSettings.ErrorCaption, platform::MessageIcon::None);
 }
 

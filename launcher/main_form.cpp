@@ -80,8 +80,7 @@ void TfrmMain::FormCreate() {
              settings.Banner1Url);
   ApplyFrame(ini, defaults::kBanner2, *pnlBanner2, *imgBanner2, settings.Banner2Picture,
              settings.Banner2Url);
-  ApplyFrame(ini, defaults::kCover, *pnlCover, *imgCover, settings.CoverPicture,
-             settings.CoverUrl);
+  ApplyFrame(ini, defaults::kCover, *pnlCover, *imgCover, settings.CoverPicture, settings.CoverUrl);
   ApplyMovieButtons(ini);
   ApplyFilterPack(ini);
   ApplyClose(ini);
@@ -94,10 +93,9 @@ void TfrmMain::ApplyTitle(const TIniFile& ini) {
   window_->SetCaption(std::string(defaults::kCaptionIndent) + title);
 
   const auto readBox = [&ini](int dx, int dy) {
-    return platform::Box{ini.ReadInteger("Title", "XPos", 8) + dx,
-                         ini.ReadInteger("Title", "YPos", 73) + dy,
-                         ini.ReadInteger("Title", "Width", 472),
-                         ini.ReadInteger("Title", "Height", 20)};
+    return platform::Box{
+        ini.ReadInteger("Title", "XPos", 8) + dx, ini.ReadInteger("Title", "YPos", 73) + dy,
+        ini.ReadInteger("Title", "Width", 472), ini.ReadInteger("Title", "Height", 20)};
   };
   lblTitle->SetCaption(title);
   lblTitle->SetBounds(readBox(0, 0));
@@ -108,9 +106,8 @@ void TfrmMain::ApplyTitle(const TIniFile& ini) {
   lblShadow->SetVisible(ini.ReadBool("Title", "Visible", true));
 }
 
-void TfrmMain::ApplyFrame(const TIniFile& ini, const defaults::Frame& frame,
-                          platform::Panel& panel, platform::Image& image, std::string& picture,
-                          std::string& url) {
+void TfrmMain::ApplyFrame(const TIniFile& ini, const defaults::Frame& frame, platform::Panel& panel,
+                          platform::Image& image, std::string& picture, std::string& url) {
   const auto section = frame.section;
   const int width = ini.ReadInteger(section, "Width", frame.width);
   const int height = ini.ReadInteger(section, "Height", frame.height);

@@ -51,8 +51,8 @@ platform::MutexResult CreateNamedMutex(const platform::Text& name,
   if (!folder) return {platform::MutexState::Failed, nullptr};
   auto result = posix::CreateLockFileMutex(*folder, name);
   if (result.state != platform::MutexState::Created) return result;
-  result.handle = std::make_unique<HeldMutex>(std::move(result.handle),
-                                              SocketPath(*folder, name), std::move(bringForward));
+  result.handle = std::make_unique<HeldMutex>(std::move(result.handle), SocketPath(*folder, name),
+                                              std::move(bringForward));
   return result;
 }
 

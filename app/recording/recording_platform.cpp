@@ -15,7 +15,8 @@ std::string BoxText(const platform::Box& box) {
 // The common part of every recorded control: it writes to its element and to the log.
 class Recorded {
  public:
-  Recorded(RecordingPlatform& platform, Element& element) : platform_(platform), element_(element) {}
+  Recorded(RecordingPlatform& platform, Element& element)
+      : platform_(platform), element_(element) {}
   ~Recorded() {
     element_.destroyed = true;
     element_.onClick = nullptr;

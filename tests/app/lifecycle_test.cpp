@@ -58,9 +58,7 @@ TEST_P(SecondInstanceTest, GuardActsInItsOrder) {
   auto frmMain = std::make_unique<TfrmMain>(services);
   frmMain->OneInstance.Terminate = param.terminate;
   frmMain->OneInstance.SwitchToPrevious = param.switchToPrevious;
-  frmMain->OneInstance.OnInstanceExists = [this](TOneInstance&) {
-    rec.Record("OnInstanceExists");
-  };
+  frmMain->OneInstance.OnInstanceExists = [this](TOneInstance&) { rec.Record("OnInstanceExists"); };
   frmMain->Loaded();
   EXPECT_EQ(LogFrom("mutex.Create"), param.expected);
 }
@@ -69,22 +67,30 @@ const Log kFirst{"mutex.Create(Autorun)", "skin.Select(MacMetal (internal))"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SecondInstanceTest,
-    ::testing::Values(
-        SecondInstanceCase{true, true, platform::MutexState::Created, kFirst},
-        SecondInstanceCase{true, true, platform::MutexState::AlreadyExists,
-                           {"mutex.Create(Autorun)", "OnInstanceExists",
-                            "app.SwitchToPrevious(Autorun)", "app.Terminate",
-                            "skin.Select(MacMetal (internal))"}},
-        SecondInstanceCase{true, true, platform::MutexState::Failed,
-                           {"mutex.Create(Autorun)", "OnInstanceExists",
-                            "app.SwitchToPrevious(Autorun)", "app.Terminate",
-                            "skin.Select(MacMetal (internal))"}},
-        SecondInstanceCase{false, true, platform::MutexState::AlreadyExists,
-                           {"mutex.Create(Autorun)", "OnInstanceExists",
-                            "app.SwitchToPrevious(Autorun)", "skin.Select(MacMetal (internal))"}},
-        SecondInstanceCase{true, false, platform::MutexState::AlreadyExists,
-                           {"mutex.Create(Autorun)", "OnInstanceExists", "app.Terminate",
-                            "skin.Select(MacMetal (internal))"}}));
+    ::testing::Values(SecondInstanceCase{true, true, platform::MutexState::Created, kFirst},
+                      SecondInstanceCase{true,
+                                         true,
+                                         platform::MutexState::AlreadyExists,
+                                         {"mutex.Create(Autorun)", "OnInstanceExists",
+                                          "app.SwitchToPrevious(Autorun)", "app.Terminate",
+                                          "skin.Select(MacMetal (internal))"}},
+                      SecondInstanceCase{true,
+                                         true,
+                                         platform::MutexState::Failed,
+                                         {"mutex.Create(Autorun)", "OnInstanceExists",
+                                          "app.SwitchToPrevious(Autorun)", "app.Terminate",
+                                          "skin.Select(MacMetal (internal))"}},
+                      SecondInstanceCase{
+                          false,
+                          true,
+                          platform::MutexState::AlreadyExists,
+                          {"mutex.Create(Autorun)", "OnInstanceExists",
+                           "app.SwitchToPrevious(Autorun)", "skin.Select(MacMetal (internal))"}},
+                      SecondInstanceCase{true,
+                                         false,
+                                         platform::MutexState::AlreadyExists,
+                                         {"mutex.Create(Autorun)", "OnInstanceExists",
+                                          "app.Terminate", "skin.Select(MacMetal (internal))"}}));
 
 TEST_F(LifecycleTest, SecondInstanceEndsBeforeItsSetUp) {
   rec.files[kConfigPath] = "[Title]\nText=Film\n";

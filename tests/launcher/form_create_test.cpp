@@ -66,11 +66,17 @@ TEST_F(FormCreateTest, EmptyConfigurationGivesTheBuiltInWindow) {
 
 TEST_F(FormCreateTest, AppliesTheConfigurationInItsOrder) {
   Start("");
-  const std::vector<std::string> landmarks = {
-      "window.ClientSize=488,500", "app.Title=Autorun", "window.Caption=          Autorun",
-      "lblTitle.Caption=Autorun",  "lblShadow.Caption=Autorun", "pnlBanner1.Bounds=8,8,472,64",
-      "pnlBanner2.Bounds=8,430,472,64", "pnlCover.Bounds=8,98,244,324", "MovieButton1.Create",
-      "btnFilterPack.Visible=1",   "btnClose.Visible=1"};
+  const std::vector<std::string> landmarks = {"window.ClientSize=488,500",
+                                              "app.Title=Autorun",
+                                              "window.Caption=          Autorun",
+                                              "lblTitle.Caption=Autorun",
+                                              "lblShadow.Caption=Autorun",
+                                              "pnlBanner1.Bounds=8,8,472,64",
+                                              "pnlBanner2.Bounds=8,430,472,64",
+                                              "pnlCover.Bounds=8,98,244,324",
+                                              "MovieButton1.Create",
+                                              "btnFilterPack.Visible=1",
+                                              "btnClose.Visible=1"};
   auto at = rec.log.begin();
   for (const auto& landmark : landmarks) {
     at = std::find(at, rec.log.end(), landmark);
@@ -81,13 +87,18 @@ TEST_F(FormCreateTest, AppliesTheConfigurationInItsOrder) {
 TEST_F(FormCreateTest, ConfiguredTitleAndGeometry) {
   Start(
       "[Window]\r\nWidth=0x258\r\nHeight=$190\r\n"
-      "[Title]\r\nText=Kay\xFDp \xDE" "ehir\r\nXPos=20\r\nYPos=30\r\nWidth=300\r\nHeight=24\r\n"
+      "[Title]\r\nText=Kay\xFDp \xDE"
+      "ehir\r\nXPos=20\r\nYPos=30\r\nWidth=300\r\nHeight=24\r\n"
       "[Banner1]\r\nWidth=300\r\nHeight=50\r\nXPos=1\r\nYPos=2\r\n"
       "[Cover]\r\nXPos=-10\r\nYPos=600\r\nWidth=abc\r\n");
 
   EXPECT_TRUE(Logged("window.ClientSize=600,400"));
-  EXPECT_EQ(rec.title, "Kay\xFDp \xDE" "ehir");
-  EXPECT_TRUE(Logged("window.Caption=          Kay\xFDp \xDE" "ehir"));
+  EXPECT_EQ(rec.title,
+            "Kay\xFDp \xDE"
+            "ehir");
+  EXPECT_TRUE(
+      Logged("window.Caption=          Kay\xFDp \xDE"
+             "ehir"));
   EXPECT_EQ(rec.Get("lblTitle").box, (Box{20, 30, 300, 24}));
   EXPECT_EQ(rec.Get("lblShadow").box, (Box{22, 31, 300, 24}));
   EXPECT_EQ(rec.Get("pnlBanner1").box, (Box{1, 2, 304, 54}));
@@ -105,8 +116,8 @@ class VisibleTest : public FormFixture, public ::testing::WithParamInterface<Vis
 
 TEST_P(VisibleTest, BooleanValuesDecideVisibility) {
   const std::string value = GetParam().value;
-  Start("[Title]\nVisible=" + value + "\n[Banner1]\nVisible=" + value + "\n[Cover]\nVisible=" +
-        value + "\n");
+  Start("[Title]\nVisible=" + value + "\n[Banner1]\nVisible=" + value +
+        "\n[Cover]\nVisible=" + value + "\n");
   for (const char* name : {"lblTitle", "lblShadow", "pnlBanner1", "pnlCover"}) {
     EXPECT_EQ(rec.Get(name).visible, GetParam().visible) << name << " with " << value;
   }
@@ -170,14 +181,13 @@ TEST_P(ButtonShownTest, EmptyStemOrTextHidesTheButton) {
   EXPECT_EQ(rec.Get("btnClose").visible, GetParam().closeShown) << GetParam().config;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Configs, ButtonShownTest,
-    ::testing::Values(ButtonShownCase{"[Filter]\nPack=\n", false, true},
-                      ButtonShownCase{"[Filter]\nPack=abc\n", false, true},
-                      ButtonShownCase{"[Filter]\nPack=abcd\n", false, true},
-                      ButtonShownCase{"[Filter]\nPack=a.exe\n", true, true},
-                      ButtonShownCase{"[Close]\nText=\n", true, false},
-                      ButtonShownCase{"[Close]\nText=\"\"\n", true, false}));
+INSTANTIATE_TEST_SUITE_P(Configs, ButtonShownTest,
+                         ::testing::Values(ButtonShownCase{"[Filter]\nPack=\n", false, true},
+                                           ButtonShownCase{"[Filter]\nPack=abc\n", false, true},
+                                           ButtonShownCase{"[Filter]\nPack=abcd\n", false, true},
+                                           ButtonShownCase{"[Filter]\nPack=a.exe\n", true, true},
+                                           ButtonShownCase{"[Close]\nText=\n", true, false},
+                                           ButtonShownCase{"[Close]\nText=\"\"\n", true, false}));
 
 TEST_F(FormCreateTest, ConfiguredButtons) {
   Start(
@@ -219,9 +229,9 @@ TEST_F(FormCreateTest, MissingConfigurationShowsItsMessageAndEnds) {
   EXPECT_EQ(rec.messages[0].icon, MessageIcon::None);
   EXPECT_TRUE(rec.terminated);
   // Nothing was read or applied: the window keeps its design.
-  EXPECT_EQ(LogFrom("app.MessageBox"), (std::vector<std::string>{
-                                           "app.MessageBox(???    .:: Autorun.inf ::.    ???   ||None)",
-                                           "app.Terminate"}));
+  EXPECT_EQ(LogFrom("app.MessageBox"),
+            (std::vector<std::string>{"app.MessageBox(???    .:: Autorun.inf ::.    ???   ||None)",
+                                      "app.Terminate"}));
   EXPECT_EQ(rec.Get("lblTitle").caption, "Film Ba\xFEl\xFD\xF0\xFD");
   EXPECT_TRUE(rec.MovieButtons().empty());
   EXPECT_FALSE(rec.Get("btnClose").visible);

@@ -67,18 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         MissingFileCase{"", "btnFilterPack", "Dosya Bulunamad\xFD: FiltrePaketi.exe   ", "Hata"},
         MissingFileCase{"[Error]\nError=Uyar\xFD\nFileNotFound=Yok\n[Movie]\nFile01=Film\\A.avi\n",
                         "MovieButton1", "Yok: Film\\A.avi   ", "Uyar\xFD"},
-        MissingFileCase{"[Error]\nError=\nFileNotFound=\n[Filter]\nPack=Kur.exe\n",
-                        "btnFilterPack", ": Kur.exe   ", ""}));
+        MissingFileCase{"[Error]\nError=\nFileNotFound=\n[Filter]\nPack=Kur.exe\n", "btnFilterPack",
+                        ": Kur.exe   ", ""}));
 
 TEST_F(LaunchActionsTest, BannerAndCoverLinksMinimizeThenOpen) {
   Start("[Banner2]\nURL=http://example.org/2\n[Cover]\nURL=http://example.org/kapak\n");
   rec.Click("imgBanner1");
   rec.Click("imgBanner2");
   rec.Click("imgCover");
-  EXPECT_EQ(LogFrom("app.Minimize"),
-            (Log{"app.Minimize", "shell(http://www.example.com/|||0)", "app.Minimize",
-                 "shell(http://example.org/2|||0)", "app.Minimize",
-                 "shell(http://example.org/kapak|||0)"}));
+  EXPECT_EQ(LogFrom("app.Minimize"), (Log{"app.Minimize", "shell(http://www.example.com/|||0)",
+                                          "app.Minimize", "shell(http://example.org/2|||0)",
+                                          "app.Minimize", "shell(http://example.org/kapak|||0)"}));
   EXPECT_FALSE(rec.terminated);
 }
 

@@ -1,7 +1,8 @@
+#include "movie_buttons.h"
+
 #include <gtest/gtest.h>
 
 #include "form_fixture.h"
-#include "movie_buttons.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ TEST_F(MovieButtonsTest, ConfiguredCaptionsPlacesAndSize) {
 }
 
 TEST_F(MovieButtonsTest, HundredButtonsReadThreeDigitKeys) {
-  Start("[Window]\nButtons=100\n[Movie]\nFile100=Son.avi\nName100=Son\nFile09=Dokuz.avi\n"
-        "[Buttons]\nXPos100=1\nYPos100=2\n");
+  Start(
+      "[Window]\nButtons=100\n[Movie]\nFile100=Son.avi\nName100=Son\nFile09=Dokuz.avi\n"
+      "[Buttons]\nXPos100=1\nYPos100=2\n");
   const auto buttons = rec.MovieButtons();
   ASSERT_EQ(buttons.size(), 100u);
   EXPECT_EQ(buttons[99]->box, (Box{1, 2, 216, 20}));
@@ -105,12 +107,18 @@ TEST_P(ButtonCountErrorTest, IsASetUpError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, ButtonCountErrorTest,
-    ::testing::Values(
-        CountErrorCase{"-1", "Ge\xE7" "ersiz film d\xFC\xF0mesi say\xFDs\xFD: -1."},
-        CountErrorCase{"$FFFFFFFF", "Ge\xE7" "ersiz film d\xFC\xF0mesi say\xFDs\xFD: -1."},
-        CountErrorCase{"10001", "Ge\xE7" "ersiz film d\xFC\xF0mesi say\xFDs\xFD: 10001."},
-        CountErrorCase{"2147483647",
-                       "Ge\xE7" "ersiz film d\xFC\xF0mesi say\xFDs\xFD: 2147483647."}));
+    ::testing::Values(CountErrorCase{"-1",
+                                     "Ge\xE7"
+                                     "ersiz film d\xFC\xF0mesi say\xFDs\xFD: -1."},
+                      CountErrorCase{"$FFFFFFFF",
+                                     "Ge\xE7"
+                                     "ersiz film d\xFC\xF0mesi say\xFDs\xFD: -1."},
+                      CountErrorCase{"10001",
+                                     "Ge\xE7"
+                                     "ersiz film d\xFC\xF0mesi say\xFDs\xFD: 10001."},
+                      CountErrorCase{"2147483647",
+                                     "Ge\xE7"
+                                     "ersiz film d\xFC\xF0mesi say\xFDs\xFD: 2147483647."}));
 
 TEST_F(MovieButtonsTest, ButtonsAreFreedWhenTheWindowIsDestroyed) {
   Start("[Window]\nButtons=2\n");

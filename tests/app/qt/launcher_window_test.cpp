@@ -60,8 +60,7 @@ class LauncherWindowTest : public qtbackend::testing::QtBackendTest {
     Write("Film/bir.AVI", "");
     Write("Film/Iki.avi", "");
     // The stand-in opener records its argument, then ends as a successful xdg-open does.
-    Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + Opened().string() +
-                              "\"\n");
+    Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + Opened().string() + "\"\n");
     ::chmod((disc_ / "bin/xdg-open").c_str(), 0755);
     oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", ((disc_ / "bin").string() + ":" + oldPath_).c_str(), 1);
