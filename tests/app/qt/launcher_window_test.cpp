@@ -18,6 +18,7 @@
 #include "main_form.h"
 #include "qt_platform.h"
 #include "qt_test_support.h"
+#include "qt_widgets.h"
 
 namespace {
 
@@ -161,6 +162,48 @@ TEST_F(LauncherWindowTest, BannerWithEmptyLinkDoesNothing) {
   }));
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(OpenedText(), "");
+}
+
+// An empty Autorun.inf on real widgets: the built-in layout, and a screenshot of it.
+TEST_F(LauncherWindowTest, EmptyConfigurationLaysOutTheBuiltInWindow) {
+  Write("Autorun.inf", "");
+  form_ = CreateMainForm(launcher_);
+  QWidget& window = Form();
+  EXPECT_EQ(window.size(), QSize(488, 500));
+  EXPECT_EQ(window.windowTitle(), "          Autorun");
+
+  struct Expected {
+    const char* name;
+    QRect box;
+    const char* caption;
+  };
+  const Expected expected[] = {
+      {"lblTitle", {8, 73, 472, 20}, "Autorun"},
+      {"lblShadow", {10, 74, 472, 20}, "Autorun"},
+      {"pnlBanner1", {8, 8, 472, 64}, "Resim Yok"},
+      {"pnlBanner2", {8, 430, 472, 64}, "Resim Yok"},
+      {"pnlCover", {8, 98, 244, 324}, "Resim Yok"},
+      {"btnFilterPack", {263, 380, 216, 20}, "&DivX Yükle"},
+      {"btnClose", {263, 402, 216, 20}, "&Kapat"},
+  };
+  for (const auto& e : expected) {
+    QWidget* widget = window.findChild<QWidget*>(e.name);
+    ASSERT_NE(widget, nullptr) << e.name;
+    EXPECT_EQ(widget->geometry(), e.box) << e.name;
+    QString caption;
+    if (auto* label = dynamic_cast<qtbackend::LabelWidget*>(widget)) caption = label->Text();
+    if (auto* panel = dynamic_cast<qtbackend::PanelWidget*>(widget)) caption = panel->Text();
+    if (auto* button = dynamic_cast<QPushButton*>(widget)) caption = button->text();
+    EXPECT_EQ(caption, QString::fromUtf8(e.caption)) << e.name;
+  }
+  const auto buttons = MovieButtons();
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0]->geometry(), QRect(263, 98, 216, 20));
+  EXPECT_EQ(buttons[0]->text(), QString::fromUtf8("&Filmi Göster"));
+
+  fs::create_directories(TEST_ARTIFACT_DIR);
+  EXPECT_TRUE(window.grab().save(
+      QString::fromStdString((fs::path(TEST_ARTIFACT_DIR) / "launcher_defaults.png").string())));
 }
 
 }  // namespace
