@@ -88,4 +88,11 @@ const std::array<Skin, 1> kBuiltinSkins{{
     {.name = design::kBuiltinSkinName, .sections = {kForm, kPanel, kButton}},
 }};
 
+const Skin& BuiltinSkin(std::string_view name) {
+  for (const Skin& skin : kBuiltinSkins) {
+    if (skin.name == name) return skin;
+  }
+  return kBuiltinSkins.front();
+}
+
 }  // namespace skin

@@ -49,7 +49,9 @@ struct Skin {
 // The window background's section.
 inline constexpr std::string_view kFormSection = "FORM";
 
-// The first built-in skin is the one used when a requested skin exists nowhere.
 extern const std::array<Skin, 1> kBuiltinSkins;
+
+// The built-in skin of that name (letter case counts), else the first built-in skin.
+const Skin& BuiltinSkin(std::string_view name);
 
 }  // namespace skin

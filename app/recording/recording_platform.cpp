@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "builtin_skin.h"
+
 namespace recording {
 
 namespace {
@@ -318,7 +320,7 @@ void RecordingPlatform::SwitchToPrevious(const platform::Text& name) {
 }
 
 void RecordingPlatform::SelectSkin(const platform::Text& name) {
-  activeSkin = name == design::kBuiltinSkinName ? name : std::string(design::kBuiltinSkinName);
+  activeSkin = skin::BuiltinSkin(name).name;
   Record("skin.Select(" + name + ")");
 }
 
