@@ -71,6 +71,5 @@ extern const std::array<Element, 10> kMainFormElements;
 
 // The built-in skin's name, also the skin the window is designed with.
 inline constexpr std::string_view kBuiltinSkinName = "MacMetal (internal)";
-inline constexpr std::string_view kSkinFolder = "Skins";
 
 }  // namespace design

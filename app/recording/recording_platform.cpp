@@ -196,11 +196,6 @@ Element& RecordingPlatform::Get(const std::string& name) {
   throw std::out_of_range("no element named " + name);
 }
 
-bool RecordingPlatform::Has(const std::string& name) const {
-  return std::any_of(elements_.begin(), elements_.end(),
-                     [&](const Element& e) { return e.name == name && !e.destroyed; });
-}
-
 std::vector<Element*> RecordingPlatform::MovieButtons() {
   std::vector<Element*> buttons;
   for (auto& element : elements_) {
@@ -294,13 +289,8 @@ namespace {
 class RecordedMutex : public platform::NamedMutex {
  public:
   RecordedMutex(RecordingPlatform& platform, std::string name)
-      : platform_(platform), name_(std::move(name)) {
-    platform_.heldMutexes.insert(name_);
-  }
-  ~RecordedMutex() override {
-    platform_.heldMutexes.erase(name_);
-    platform_.Record("mutex.Release(" + name_ + ")");
-  }
+      : platform_(platform), name_(std::move(name)) {}
+  ~RecordedMutex() override { platform_.Record("mutex.Release(" + name_ + ")"); }
 
  private:
   RecordingPlatform& platform_;

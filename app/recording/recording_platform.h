@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,6 @@ class RecordingPlatform : public platform::Application,
   std::map<std::string, std::string> files;  // path as the launcher names it -> contents
   bool shellSucceeds = true;
   platform::MutexState mutexState = platform::MutexState::Created;
-  std::set<std::string> heldMutexes;  // names currently held
 
   std::vector<platform::ShellRequest> shellRequests;
   std::vector<Message> messages;
@@ -65,7 +63,6 @@ class RecordingPlatform : public platform::Application,
 
   // The element of that name (the last one created under that name).
   Element& Get(const std::string& name);
-  bool Has(const std::string& name) const;
   std::vector<Element*> MovieButtons();
   int CountEntries(const std::string& prefix) const;
 
