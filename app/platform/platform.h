@@ -41,9 +41,13 @@ class Panel : public Control {
 
 class Image : public Control {
  public:
-  // Decodes a JPEG file (path relative to the current directory) and shows it centred, unscaled.
-  // Throws Error when the file is not JPEG data.
+  // Loads a JPEG file (path relative to the current directory) to show it centred, unscaled,
+  // cropped to the image. Throws Error when the file does not start as JPEG data. Only the part
+  // that shows is decoded, at the latest when the image is first drawn.
   virtual void LoadPicture(const Text& fileName) = 0;
+  // Called when a loaded picture turns out to be more than the decoder can handle (damaged data,
+  // a kind of JPEG it does not read); the image then shows nothing.
+  virtual void SetOnPictureFailed(std::function<void()> handler) = 0;
   virtual void SetCursor(Cursor cursor) = 0;
   virtual void SetHint(const Text& hint) = 0;
   virtual void SetShowHint(bool show) = 0;

@@ -55,6 +55,10 @@ void QtImage::SetShowHint(bool show) { hint_.SetShown(widget(), show); }
 
 void QtImage::SetOnClick(std::function<void()> handler) { widget().SetOnClick(std::move(handler)); }
 
+void QtImage::SetOnPictureFailed(std::function<void()> handler) {
+  widget().SetOnPictureFailed(std::move(handler));
+}
+
 QtButton::QtButton(ButtonWidget* widget) : WidgetControl(widget) {
   QObject::connect(widget, &QAbstractButton::clicked, widget, [this] {
     if (onClick_) onClick_(*this);

@@ -65,6 +65,7 @@ class QtImage : public WidgetControl<platform::Image, ImageWidget> {
   void SetHint(const platform::Text& hint) override;
   void SetShowHint(bool show) override;
   void SetOnClick(std::function<void()> handler) override;
+  void SetOnPictureFailed(std::function<void()> handler) override;
 
  private:
   Hint hint_;

@@ -64,6 +64,7 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     // Three bytes a pixel: pictures are opaque, and a fourth would only take memory.
     picture_ = DecodeJpeg(jpeg_).convertToFormat(QImage::Format_RGB888);
     jpeg_ = std::string();
+    if (picture_.isNull() && onFailed_) onFailed_();
   }
   if (picture_.isNull()) return;
   QPainter painter(this);

@@ -54,6 +54,7 @@ class ImageWidget : public QWidget {
   void SetPicture(std::string jpeg, QSize size);
   QSize PictureSize() const { return size_; }
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void SetOnPictureFailed(std::function<void()> handler) { onFailed_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +66,7 @@ class ImageWidget : public QWidget {
   QSize size_;
   QImage picture_;
   std::function<void()> onClick_;
+  std::function<void()> onFailed_;
   bool pressed_ = false;
 };
 

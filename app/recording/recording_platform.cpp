@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "builtin_skin.h"
+#include "jpeg_header.h"
 
 namespace recording {
 
@@ -80,10 +81,14 @@ class RecordedImage : public platform::Image, Recorded {
   void LoadPicture(const platform::Text& fileName) override {
     Set("Picture", fileName);
     const auto data = platform_.ReadFile(fileName);
-    if (!data || data->rfind("\xFF\xD8", 0) != 0) {
+    platform::MemorySource source(data.value_or(""));
+    if (!data || !jpeg::FrameSize(source)) {
       throw platform::Error("Not a JPEG picture: " + fileName);
     }
     element_.picture = fileName;
+  }
+  void SetOnPictureFailed(std::function<void()> handler) override {
+    element_.onPictureFailed = std::move(handler);
   }
   void SetCursor(platform::Cursor cursor) override {
     element_.cursor = cursor;
@@ -243,6 +248,15 @@ std::unique_ptr<platform::Window> RecordingPlatform::CreateWindow(const design::
 void RecordingPlatform::Run(platform::Window&) {
   Record("app.Run");
   ran = !terminated;
+  if (!ran) return;
+  // The first paint decodes the pictures.
+  for (auto& element : elements_) {
+    if (element.destroyed || element.picture.empty() || !undecodable.contains(element.picture)) {
+      continue;
+    }
+    Record(element.name + ".PictureFailed");
+    if (element.onPictureFailed) element.onPictureFailed();
+  }
 }
 
 void RecordingPlatform::Terminate() {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Element {
   bool tabStop = true;
   bool isDefault = false;
   std::string picture;  // the file loaded, if any
+  std::function<void()> onPictureFailed;
   bool destroyed = false;
   std::function<void()> onClick;
 };
@@ -50,6 +52,9 @@ class RecordingPlatform : public platform::Application,
   // The world the launcher sees.
   std::string programPath = "/disc/Autorun";
   std::map<std::string, std::string> files;  // path as the launcher names it -> contents
+  // Pictures whose JPEG header is sound but whose data the decoder fails on when the window is
+  // first drawn (in Run).
+  std::set<std::string> undecodable;
   bool shellSucceeds = true;
   platform::MutexState mutexState = platform::MutexState::Created;
 

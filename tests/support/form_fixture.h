@@ -30,8 +30,11 @@ class FormFixture : public ::testing::Test {
   }
   void Create() { form = CreateMainForm(services); }
 
-  // A minimal JPEG signature is all the recording backend checks.
-  void AddPicture(const std::string& path) { rec.files[path] = "\xFF\xD8\xFF\xE0 jpeg"; }
+  // The start of a 32 by 16 JPEG picture: all the recording backend checks is its frame header.
+  void AddPicture(const std::string& path) {
+    rec.files[path] =
+        std::string("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x10\x00\x20\x01\x01\x11\x00", 15);
+  }
 
   // The log entries from the first one that starts with `from` on.
   std::vector<std::string> LogFrom(const std::string& from) const {
