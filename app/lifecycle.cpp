@@ -15,9 +15,16 @@ std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform) {
   form->Loaded();
   // A second instance ends here, before reading anything or showing any box.
   if (platform.app.Terminated()) return form;
-  // Set-up stops at the failing step; the window is still shown as far as it was set up.
+  // The failed steps of the set-up are reported together, one line each, in one box; the
+  // window is shown with everything else set up.
   try {
     form->FormCreate();
+  } catch (const SetupError& error) {
+    platform::Text text;
+    for (const std::string& message : error.Messages()) {
+      text += (text.empty() ? "" : "\n") + ErrorReportText(message);
+    }
+    platform.app.MessageBox(text, platform.app.Title(), platform::MessageIcon::Stop);
   } catch (const std::exception& error) {
     platform.app.MessageBox(ErrorReportText(error.what()), platform.app.Title(),
                             platform::MessageIcon::Stop);

@@ -1,8 +1,12 @@
 #include "main_form.h"
 
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "form_design.h"
+#include "geometry.h"
 #include "launcher_settings.h"
 
 namespace {
@@ -24,7 +28,17 @@ platform::Box ReadButtonBox(const TIniFile& ini, std::string_view section,
   return {left, top, width, height};
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+  return std::accumulate(lines.begin(), lines.end(), std::string(),
+                         [](std::string text, const std::string& line) {
+                           return text.empty() ? line : std::move(text) + '\n' + line;
+                         });
+}
+
 }  // namespace
+
+SetupError::SetupError(std::vector<std::string> messages)
+    : std::runtime_error(JoinLines(messages)), messages_(std::move(messages)) {}
 
 TfrmMain::TfrmMain(platform::Platform& platform)
     : OneInstance(platform),
@@ -64,26 +78,53 @@ void TfrmMain::FormCreate() {
     platform_.app.Terminate();
     return;
   }
-  const TIniFile ini(platform_.system.ReadFile(configPath));
+  setupErrors_.clear();
+  {
+    const TIniFile ini(platform_.system.ReadFile(configPath));
 
-  settings.ErrorCaption = ini.ReadString("Error", "Error", defaults::kErrorCaption);
-  settings.FileNotFoundText = ini.ReadString("Error", "FileNotFound", defaults::kFileNotFound);
-  settings.NoPictureText = ini.ReadString("Error", "NoPicture", defaults::kNoPicture);
+    settings.ErrorCaption = ini.ReadString("Error", "Error", defaults::kErrorCaption);
+    settings.FileNotFoundText = ini.ReadString("Error", "FileNotFound", defaults::kFileNotFound);
+    settings.NoPictureText = ini.ReadString("Error", "NoPicture", defaults::kNoPicture);
 
-  window_->SetClientSize(ini.ReadInteger("Window", "Width", defaults::kWindowWidth),
-                         ini.ReadInteger("Window", "Height", defaults::kWindowHeight));
-  settings.SkinName = ini.ReadString("Window", "Skin", "");
-  if (!settings.SkinName.empty()) platform_.skins.SelectSkin(settings.SkinName);
+    const int width = ini.ReadInteger("Window", "Width", defaults::kWindowWidth);
+    const int height = ini.ReadInteger("Window", "Height", defaults::kWindowHeight);
+    RunStep([&] {
+      window_->SetClientSize(geometry::ClientExtent(width), geometry::ClientExtent(height));
+    });
+    settings.SkinName = ini.ReadString("Window", "Skin", "");
+    if (!settings.SkinName.empty()) RunStep([&] { platform_.skins.SelectSkin(settings.SkinName); });
 
-  ApplyTitle(ini);
-  ApplyFrame(ini, defaults::kBanner1, *pnlBanner1, *imgBanner1, settings.Banner1Picture,
-             settings.Banner1Url);
-  ApplyFrame(ini, defaults::kBanner2, *pnlBanner2, *imgBanner2, settings.Banner2Picture,
-             settings.Banner2Url);
-  ApplyFrame(ini, defaults::kCover, *pnlCover, *imgCover, settings.CoverPicture, settings.CoverUrl);
-  ApplyMovieButtons(ini);
-  ApplyFilterPack(ini);
-  ApplyClose(ini);
+    RunStep([&] { ApplyTitle(ini); });
+    RunStep([&] {
+      ApplyFrame(ini, defaults::kBanner1, *pnlBanner1, *imgBanner1, settings.Banner1Picture,
+                 settings.Banner1Url);
+    });
+    RunStep([&] {
+      ApplyFrame(ini, defaults::kBanner2, *pnlBanner2, *imgBanner2, settings.Banner2Picture,
+                 settings.Banner2Url);
+    });
+    RunStep([&] {
+      ApplyFrame(ini, defaults::kCover, *pnlCover, *imgCover, settings.CoverPicture,
+                 settings.CoverUrl);
+    });
+    RunStep([&] { ApplyMovieButtons(ini); });
+    RunStep([&] { ApplyFilterPack(ini); });
+    RunStep([&] { ApplyClose(ini); });
+  }
+  if (!setupErrors_.empty()) throw SetupError(std::exchange(setupErrors_, {}));
+}
+
+bool TfrmMain::RunStep(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    // Many buttons failing alike make one line, not thousands.
+    if (std::find(setupErrors_.begin(), setupErrors_.end(), error.what()) == setupErrors_.end()) {
+      setupErrors_.emplace_back(error.what());
+    }
+    return false;
+  }
 }
 
 void TfrmMain::ApplyTitle(const TIniFile& ini) {
@@ -93,9 +134,11 @@ void TfrmMain::ApplyTitle(const TIniFile& ini) {
   window_->SetCaption(std::string(defaults::kCaptionIndent) + title);
 
   const auto readBox = [&ini](int dx, int dy) {
-    return platform::Box{
-        ini.ReadInteger("Title", "XPos", 8) + dx, ini.ReadInteger("Title", "YPos", 73) + dy,
-        ini.ReadInteger("Title", "Width", 472), ini.ReadInteger("Title", "Height", 20)};
+    const int left = ini.ReadInteger("Title", "XPos", 8);
+    const int top = ini.ReadInteger("Title", "YPos", 73);
+    return platform::Box{geometry::SaturatingAdd(left, dx), geometry::SaturatingAdd(top, dy),
+                         ini.ReadInteger("Title", "Width", 472),
+                         ini.ReadInteger("Title", "Height", 20)};
   };
   lblTitle->SetCaption(title);
   lblTitle->SetBounds(readBox(0, 0));
@@ -114,15 +157,19 @@ void TfrmMain::ApplyFrame(const TIniFile& ini, const defaults::Frame& frame, pla
   const int left = ini.ReadInteger(section, "XPos", frame.left);
   const int top = ini.ReadInteger(section, "YPos", frame.top);
   constexpr int bevel = defaults::kFrameBevel;
-  panel.SetBounds({left, top, width + 2 * bevel, height + 2 * bevel});
+  panel.SetBounds({left, top, geometry::SaturatingAdd(width, 2 * bevel),
+                   geometry::SaturatingAdd(height, 2 * bevel)});
   image.SetBounds({bevel, bevel, width, height});
 
   picture = Stem(ini.ReadString(section, "Picture", frame.picture));
   const std::string pictureFile = picture + std::string(defaults::kPictureExtension);
-  if (platform_.system.FileExists(pictureFile)) {
-    image.LoadPicture(pictureFile);
-  } else {
-    panel.SetCaption(LauncherSettings.NoPictureText);
+  const auto showNoPicture = [&panel] { panel.SetCaption(LauncherSettings.NoPictureText); };
+  // A picture that is not JPEG is reported, one the decoder cannot draw is not; either way the
+  // frame says there is no picture, and the rest of the frame is still set up.
+  image.SetOnPictureFailed(showNoPicture);
+  if (!platform_.system.FileExists(pictureFile) ||
+      !RunStep([&] { image.LoadPicture(pictureFile); })) {
+    showNoPicture();
   }
 
   url = ini.ReadString(section, "URL", frame.url);

@@ -2,13 +2,26 @@
 // handler.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "defaults.h"
 #include "ini_file.h"
 #include "one_instance.h"
 #include "platform.h"
+
+// The failures of one set-up, in order and each once; every other step still ran.
+class SetupError : public std::runtime_error {
+ public:
+  explicit SetupError(std::vector<std::string> messages);
+  const std::vector<std::string>& Messages() const { return messages_; }
+
+ private:
+  std::vector<std::string> messages_;
+};
 
 class TfrmMain {
  public:
@@ -45,6 +58,10 @@ class TfrmMain {
   void ApplyFilterPack(const TIniFile& ini);
   void ApplyClose(const TIniFile& ini);
 
+  // Runs one step of the set-up; a failure is noted for the set-up's report and leaves only that
+  // step's element unset. False when the step failed.
+  bool RunStep(const std::function<void()>& step);
+
   void CreateMovieButtons(int count);
   void FreeMovieButtons();
 
@@ -55,6 +72,7 @@ class TfrmMain {
   void ShowFileError(std::string_view text, const std::string& fileName);
 
   platform::Platform& platform_;
+  std::vector<std::string> setupErrors_;
   std::unique_ptr<platform::Window> window_;
   // In design order; images after the panels that hold them.
   std::unique_ptr<platform::Label> lblShadow;

@@ -21,9 +21,12 @@ void TfrmMain::CreateMovieButtons(int count) {
   auto& settings = LauncherSettings;
   settings.MovieFiles.assign(count, {});
   settings.MovieButtons.resize(count);
+  // A button the platform cannot create stays missing; the others are still made.
   for (auto& button : settings.MovieButtons) {
-    button = window_->CreateRuntimeButton();
-    button->SetOnClick([this](platform::Button& sender) { MovieButtonClick(sender); });
+    RunStep([&] {
+      button = window_->CreateRuntimeButton();
+      button->SetOnClick([this](platform::Button& sender) { MovieButtonClick(sender); });
+    });
   }
 }
 
@@ -45,6 +48,7 @@ void TfrmMain::ApplyMovieButtons(const TIniFile& ini) {
     const std::string nn = TwoDigits(i + 1);
     auto& movie = settings.MovieFiles[i];
     movie = Stem(ini.ReadString("Movie", "File" + nn, defaults::kMovieFile));
+    if (!settings.MovieButtons[i]) continue;
     auto& button = *settings.MovieButtons[i];
     const int width = ini.ReadInteger("Buttons", "Width", box.width);
     const int height = ini.ReadInteger("Buttons", "Height", box.height);

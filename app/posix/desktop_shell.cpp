@@ -66,7 +66,8 @@ std::optional<std::string> AbsoluteFile(const platform::Text& path) {
 }
 
 // What xdg-open is to open, UTF-8: the movie for the media player (which does not exist here),
-// an existing file by its absolute path, anything else (a link) unchanged.
+// an existing file by its absolute path, anything else (a link) unchanged, unless xdg-open
+// would take it for an option.
 std::optional<std::string> Target(const platform::ShellRequest& request) {
   if (IsMediaPlayer(request.file)) {
     if (!request.parameters.starts_with(platform::kPlayParameter)) return std::nullopt;
@@ -74,6 +75,7 @@ std::optional<std::string> Target(const platform::ShellRequest& request) {
         std::string_view(request.parameters).substr(platform::kPlayParameter.size())));
   }
   if (std::optional<std::string> file = AbsoluteFile(request.file)) return file;
+  if (request.file.starts_with('-')) return std::nullopt;
   return cp1254::ToUtf8(request.file);
 }
 

@@ -174,6 +174,9 @@ class RecordedWindow : public platform::Window {
 };
 
 std::unique_ptr<platform::Button> RecordedWindow::CreateRuntimeButton() {
+  if (runtimeButtons_ >= platform_.runtimeButtonLimit) {
+    throw platform::Error("Cannot create a button");
+  }
   Element& element = platform_.NewElement("MovieButton" + std::to_string(++runtimeButtons_),
                                           design::Kind::Button, {});
   element.box = {0, 0, 75, 25};

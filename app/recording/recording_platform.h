@@ -56,6 +56,9 @@ class RecordingPlatform : public platform::Application,
   // first drawn (in Run).
   std::set<std::string> undecodable;
   bool shellSucceeds = true;
+  // How many run-time buttons the platform can create; the next one fails as a window system
+  // out of handles does.
+  int runtimeButtonLimit = 1 << 30;
   platform::MutexState mutexState = platform::MutexState::Created;
 
   std::vector<platform::ShellRequest> shellRequests;

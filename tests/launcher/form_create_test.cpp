@@ -245,24 +245,112 @@ TEST_F(FormCreateTest, ConfigurationIsLookedForBesideTheProgram) {
   EXPECT_EQ(rec.title, "Disk");
 }
 
-TEST_F(FormCreateTest, PictureThatIsNotJpegStopsTheSetUp) {
+TEST_F(FormCreateTest, PictureThatIsNotJpegLeavesOnlyItsFrameEmpty) {
   rec.files["Banner1.jpg"] = "GIF89a";
-  Start("[Title]\nText=Film\n");
+  Start("[Title]\nText=Film\n[Banner1]\nURL=http://example.org/\n");
 
   ASSERT_EQ(rec.messages.size(), 1u);
   const auto& box = rec.messages[0];
   EXPECT_EQ(box.icon, MessageIcon::Stop);
   EXPECT_EQ(box.caption, "Film");  // the title at that moment
   EXPECT_EQ(box.text, "Not a JPEG picture: Banner1.jpg.");
-  // Every step after the failing one is left out.
-  EXPECT_EQ(rec.CountEntries("pnlBanner2.Bounds"), 0);
-  EXPECT_EQ(rec.CountEntries("pnlCover.Bounds"), 0);
-  EXPECT_EQ(rec.CountEntries("imgBanner1.Hint"), 0);
-  EXPECT_TRUE(rec.MovieButtons().empty());
-  EXPECT_FALSE(rec.Get("btnFilterPack").visible);
-  EXPECT_FALSE(rec.Get("btnClose").visible);
+  EXPECT_EQ(rec.Get("pnlBanner1").caption, kNoPicture);
+  EXPECT_TRUE(rec.Get("imgBanner1").picture.empty());
+  // The rest of its frame and every later step are set up all the same.
+  EXPECT_EQ(rec.Get("imgBanner1").hint, "http://example.org/");
+  EXPECT_EQ(rec.CountEntries("pnlBanner2.Bounds"), 1);
+  EXPECT_EQ(rec.CountEntries("pnlCover.Bounds"), 1);
+  EXPECT_EQ(rec.MovieButtons().size(), 1u);
+  EXPECT_TRUE(rec.Get("btnFilterPack").visible);
+  EXPECT_TRUE(rec.Get("btnClose").visible);
   EXPECT_FALSE(rec.terminated);
 }
+
+TEST_F(FormCreateTest, SeveralFailuresGiveOneBoxWithALineEach) {
+  rec.files["Banner1.jpg"] = "GIF89a";
+  rec.files["Kapak.jpg"] = "";
+  AddPicture("Banner2.jpg");
+  Start("[Cover]\nPicture=Kapak.jpg\n[Window]\nButtons=-1\n");
+
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].text,
+            "Not a JPEG picture: Banner1.jpg.\n"
+            "Not a JPEG picture: Kapak.jpg.\n"
+            "Ge\xE7"
+            "ersiz film d\xFC\xF0mesi say\xFDs\xFD: -1.");
+  EXPECT_EQ(rec.Get("imgBanner2").picture, "Banner2.jpg");
+  EXPECT_EQ(rec.Get("pnlCover").caption, kNoPicture);
+  EXPECT_TRUE(rec.Get("btnClose").visible);
+}
+
+TEST_F(FormCreateTest, PictureTheDecoderFailsOnShowsTheNoPictureText) {
+  AddPicture("Banner1.jpg");
+  AddPicture("Banner2.jpg");
+  rec.undecodable = {"Banner2.jpg"};
+  Start("[Error]\nNoPicture=Bozuk resim\n");
+  rec.Run(form->Window());
+
+  EXPECT_EQ(rec.Get("pnlBanner1").caption, "Reklam");
+  EXPECT_EQ(rec.Get("pnlBanner2").caption, "Bozuk resim");
+  EXPECT_TRUE(rec.messages.empty());  // nothing to report: the disc still plays
+}
+
+struct ClientSizeCase {
+  const char* configured;
+  int expected;
+};
+
+class ClientSizeTest : public FormFixture, public ::testing::WithParamInterface<ClientSizeCase> {};
+
+TEST_P(ClientSizeTest, StaysWithinWhatAScreenShows) {
+  const std::string value = GetParam().configured;
+  Start("[Window]\nWidth=" + value + "\nHeight=" + value + "\n");
+  const std::string size = std::to_string(GetParam().expected);
+  EXPECT_TRUE(Logged("window.ClientSize=" + size + "," + size)) << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ClientSizeTest,
+                         ::testing::Values(ClientSizeCase{"0", 1}, ClientSizeCase{"-1", 1},
+                                           ClientSizeCase{"$80000000", 1}, ClientSizeCase{"1", 1},
+                                           ClientSizeCase{"500", 500}, ClientSizeCase{"8192", 8192},
+                                           ClientSizeCase{"20000", 8192},
+                                           ClientSizeCase{"$7FFFFFFF", 8192}));
+
+struct ExtremeGeometryCase {
+  const char* config;
+  const char* element;
+  Box expected;
+};
+
+class ExtremeGeometryTest : public FormFixture,
+                            public ::testing::WithParamInterface<ExtremeGeometryCase> {};
+
+// Offsets added to configured numbers saturate at the ends of the 32-bit range.
+TEST_P(ExtremeGeometryTest, SumsSaturate) {
+  Start(GetParam().config);
+  EXPECT_EQ(rec.Get(GetParam().element).box, GetParam().expected) << GetParam().config;
+}
+
+constexpr int kMax = 2147483647;
+constexpr int kMin = -kMax - 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExtremeGeometryTest,
+    ::testing::Values(
+        ExtremeGeometryCase{"[Title]\nXPos=$7FFFFFFF\n", "lblShadow", {kMax, 74, 472, 20}},
+        ExtremeGeometryCase{"[Title]\nXPos=$7FFFFFFF\n", "lblTitle", {kMax, 73, 472, 20}},
+        ExtremeGeometryCase{"[Title]\nYPos=2147483647\n", "lblShadow", {10, kMax, 472, 20}},
+        ExtremeGeometryCase{"[Title]\nYPos=2147483646\n", "lblShadow", {10, kMax, 472, 20}},
+        ExtremeGeometryCase{"[Banner1]\nHeight=2147483647\n", "pnlBanner1", {8, 8, 472, kMax}},
+        ExtremeGeometryCase{"[Banner1]\nHeight=2147483647\n", "imgBanner1", {2, 2, 468, kMax}},
+        ExtremeGeometryCase{"[Banner2]\nWidth=$7FFFFFFD\n", "pnlBanner2", {8, 430, kMax, 64}},
+        ExtremeGeometryCase{"[Cover]\nWidth=-2147483648\nHeight=$80000000\n",
+                            "pnlCover",
+                            {8, 98, kMin + 4, kMin + 4}},
+        ExtremeGeometryCase{
+            "[Cover]\nXPos=$80000000\nYPos=$7FFFFFFF\n", "pnlCover", {kMin, kMax, 244, 324}},
+        ExtremeGeometryCase{
+            "[Close]\nXPos=$7FFFFFFF\nWidth=$7FFFFFFF\n", "btnClose", {kMax, 402, kMax, 20}}));
 
 TEST_F(FormCreateTest, ErrorTextKeepsItsOwnFullStop) {
   EXPECT_EQ(ErrorReportText("Bozuk."), "Bozuk.");

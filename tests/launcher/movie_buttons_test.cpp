@@ -101,8 +101,23 @@ TEST_P(ButtonCountErrorTest, IsASetUpError) {
   EXPECT_EQ(rec.messages[0].caption, "Autorun");
   EXPECT_EQ(rec.messages[0].text, GetParam().message);
   EXPECT_TRUE(rec.MovieButtons().empty());
-  EXPECT_FALSE(rec.Get("btnFilterPack").visible);
-  EXPECT_FALSE(rec.Get("btnClose").visible);
+  // The steps after it still run.
+  EXPECT_TRUE(rec.Get("btnFilterPack").visible);
+  EXPECT_TRUE(rec.Get("btnClose").visible);
+}
+
+TEST_F(MovieButtonsTest, ButtonsThePlatformCannotCreateAreLeftOut) {
+  rec.runtimeButtonLimit = 2;
+  Start("[Window]\nButtons=5\n[Movie]\nFile02=B.avi\n");
+  const auto buttons = rec.MovieButtons();
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_TRUE(buttons[0]->isDefault);
+  EXPECT_EQ(buttons[1]->hint, "B.avi");
+  // Three failures alike make one line.
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].text, "Cannot create a button.");
+  EXPECT_EQ(LauncherSettings.MovieFiles.size(), 5u);
+  EXPECT_TRUE(rec.Get("btnClose").visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,6 +54,7 @@ class DesktopShellTest : public ::testing::Test {
   DesktopShellTest() {
     tree.AddFile("FILTREPAKETI.EXE");
     tree.AddFile("Filmler/Film Bir.AVI");
+    tree.AddFile("-x.avi");
     tree.AddDirectory("Resimler");
     tree.AddDirectory("bin");
     const char* path = std::getenv("PATH");
@@ -166,6 +167,35 @@ TEST_F(DesktopShellTest, ReportsWhatCouldNotBeStarted) {
     if (c.opener) InstallOpener(*c.opener);
     EXPECT_FALSE(posix::ShellExecute(c.request));
     EXPECT_TRUE(NoChildLeft());
+  }
+}
+
+// xdg-open takes an argument starting with '-' as an option of its own ("--help" prints its
+// usage and exits 0): such a link is a failed start, such a file goes by its absolute path.
+TEST_F(DesktopShellTest, ALeadingDashNeverReachesTheOpenerAsAnOption) {
+  InstallOpener("exit 0");
+  const std::string root = tree.Root().string();
+  const struct {
+    const char* name;
+    platform::ShellRequest request;
+    std::optional<std::string> target;  // none: not started
+  } cases[] = {
+      {"option-like link", {"--help", "", "", 0}, std::nullopt},
+      {"short option-like link", {"-x", "", "", 0}, std::nullopt},
+      {"file on the disc", {"-x.avi", "", ProgramDir(), 0}, root + "/-x.avi"},
+      {"movie through the player",
+       {std::string(platform::kMediaPlayer), "/play \"-X.AVI\"", ProgramDir(), 0},
+       root + "/-x.avi"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Path("record"));
+    EXPECT_EQ(posix::ShellExecute(c.request), c.target.has_value());
+    if (c.target) {
+      EXPECT_EQ(Record(), (Lines{root, "/dev/null", "1", *c.target}));
+    } else {
+      EXPECT_EQ(Record(), std::nullopt);
+    }
   }
 }
 
