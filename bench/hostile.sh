@@ -2,7 +2,7 @@
 # Measures what hostile and large discs cost the launcher: Autorun.inf sizes, many buttons and
 # large cover pictures, each against its target.
 #
-#   bench/hostile.sh [BUILD_DIR] [hostile_bench options, e.g. --quick, --only buttons]
+#   bench/hostile.sh [BUILD_DIR] [hostile_bench options, e.g. --quick, --only buttons, --help]
 #
 # BUILD_DIR (default: build/ in the repository) must hold the targets launcher, setup_probe,
 # cover_maker and hostile_bench; nothing is built here. The discs are generated in a temporary
@@ -12,8 +12,12 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-shift $(($# > 0 ? 1 : 0))
+build=$root/build
+if [[ $# -gt 0 && $1 != -* ]]; then
+  build=$1
+  shift
+fi
+build=$(cd "$build" && pwd)
 
 launcher=$build/app/qt/Autorun
 probe=$build/bench/setup_probe

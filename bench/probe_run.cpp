@@ -17,12 +17,14 @@ constexpr int kEndedEarly = 5;
 
 struct ProbeOutput {
   std::map<std::string, std::string> values;  // first word of a line -> the rest
+  std::string last_line;                      // what the program said last, a Qt warning say
 };
 
 ProbeOutput ReadOutput(const std::filesystem::path& file) {
   ProbeOutput output;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) output.last_line = line;
     const std::size_t space = line.find(' ');
     if (space == line.npos) {
       output.values.emplace(line, "");
@@ -72,7 +74,8 @@ ProbeRun RunProbe(const std::vector<std::string>& argv, const std::filesystem::p
   } else if (WIFEXITED(status) && WEXITSTATUS(status) == kEndedEarly) {
     run.failure = "ended before its first frame";
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    run.failure = "failed (" + DescribeStatus(status) + "), see " + output_file.string();
+    run.failure = "failed (" + DescribeStatus(status) + ")" +
+                  (output.last_line.empty() ? "" : ": " + output.last_line);
   }
   if (!run.failure.empty()) return run;
 
@@ -80,7 +83,7 @@ ProbeRun RunProbe(const std::vector<std::string>& argv, const std::filesystem::p
   const auto end = MsAfter(output, "setup_end_ns", started);
   const auto frame = MsAfter(output, "frame_ns", started);
   if (!begin || !end || !frame) {
-    run.failure = "printed no figures, see " + output_file.string();
+    run.failure = "printed no figures" + (output.last_line.empty() ? "" : ": " + output.last_line);
     return run;
   }
   ProbeFigures figures{*end, *end - *begin, *frame, child.PeakRssKib(), std::nullopt, 0};

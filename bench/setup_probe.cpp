@@ -4,11 +4,13 @@
 //
 //   setup_begin_ns / setup_end_ns   steady-clock times around CreateMainForm (the window's
 //                                   design, the loaded steps and FormCreate)
-//   frame_ns                        once the cover has painted and that paint has been flushed:
-//                                   the first complete frame, the cover's picture decoded
+//   frame_ns                        the first complete frame: once the cover has painted and
+//                                   that paint has been flushed to the screen
 //   centre yes|no DIFF              with --expect-centre PNG: the cover's area grabbed from the
 //                                   screen against that picture, DIFF the mean difference per
-//                                   colour channel (0..255)
+//                                   colour channel (0..255). The frame is then the first whose
+//                                   cover shows the picture; when none does within 2 s of the
+//                                   first paint, the first paint's frame counts, with "no".
 //
 // and then ends at once, without tearing the window down. A message box ends the probe with
 // "box TEXT" (status 3), an allocation that fails with "out-of-memory" (status 4), an end of
@@ -42,6 +44,7 @@ constexpr int kUsage = 2;
 // Above this mean difference per channel the grabbed cover is not the expected centre: JPEG
 // decoders may round differently, a wrong crop differs by tens.
 constexpr double kCentreTolerance = 8.0;
+constexpr std::chrono::milliseconds kLaterPaintWait{2000};
 
 long long Now() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -55,7 +58,7 @@ void OutOfMemory() {
   _exit(kOutOfMemory);
 }
 
-void Finish(int status) {
+[[noreturn]] void Finish(int status) {
   std::fflush(stdout);
   _exit(status);
 }
@@ -76,7 +79,7 @@ double MeanDifference(const QImage& shown, const QImage& expected) {
   return sum / (3.0 * a.width() * a.height());
 }
 
-// Watches every event of the application: a message box, and the cover's first paint.
+// Watches every event of the application: a message box, and the cover's paints.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(std::optional<QString> expectedCentre)
@@ -88,34 +91,54 @@ class FrameWatch : public QObject {
         std::printf("box %s\n", box->text().toUtf8().constData());
         Finish(kBoxShown);
       }
-    } else if (event->type() == QEvent::Paint && !coverPainted_ &&
+    } else if (event->type() == QEvent::Paint && !checkDue_ &&
                object->objectName() == QLatin1String("imgCover")) {
-      coverPainted_ = true;
+      checkDue_ = true;
+      cover_ = static_cast<QWidget*>(object);
       // Runs once the paint in progress, the whole window's, has been flushed to the screen.
-      QTimer::singleShot(0, this,
-                         [this, cover = static_cast<QWidget*>(object)] { FrameDone(*cover); });
+      QTimer::singleShot(0, this, [this] { CheckFrame(); });
     }
     return false;
   }
 
  private:
-  void FrameDone(QWidget& cover) {
-    std::printf("frame_ns %lld\n", Now());
-    if (expectedCentre_) {
-      QWidget& window = *cover.window();
-      const QPoint at = cover.mapTo(&window, QPoint());
-      const QImage shown =
-          window.screen()
-              ->grabWindow(window.winId(), at.x(), at.y(), cover.width(), cover.height())
-              .toImage();
-      const double difference = MeanDifference(shown, QImage(*expectedCentre_));
-      std::printf("centre %s %.2f\n", difference <= kCentreTolerance ? "yes" : "no", difference);
+  void CheckFrame() {
+    checkDue_ = false;
+    const long long at = Now();
+    if (!expectedCentre_) Report(at, std::nullopt);
+    const double difference = CentreDifference();
+    if (difference <= kCentreTolerance) Report(at, difference);
+    // A picture decoded after the first paint, off the GUI thread say, shows with a later one.
+    if (!firstFrame_) {
+      firstFrame_ = at;
+      firstDifference_ = difference;
+      QTimer::singleShot(kLaterPaintWait, this, [this] { Report(*firstFrame_, firstDifference_); });
+    }
+  }
+
+  double CentreDifference() const {
+    QWidget& window = *cover_->window();
+    const QPoint at = cover_->mapTo(&window, QPoint());
+    const QImage shown =
+        window.screen()
+            ->grabWindow(window.winId(), at.x(), at.y(), cover_->width(), cover_->height())
+            .toImage();
+    return MeanDifference(shown, QImage(*expectedCentre_));
+  }
+
+  [[noreturn]] void Report(long long frame, std::optional<double> difference) {
+    std::printf("frame_ns %lld\n", frame);
+    if (difference) {
+      std::printf("centre %s %.2f\n", *difference <= kCentreTolerance ? "yes" : "no", *difference);
     }
     Finish(0);
   }
 
   std::optional<QString> expectedCentre_;
-  bool coverPainted_ = false;
+  QWidget* cover_ = nullptr;
+  bool checkDue_ = false;
+  std::optional<long long> firstFrame_;
+  double firstDifference_ = 0;
 };
 
 }  // namespace
