@@ -4,13 +4,12 @@
 
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <optional>
 #include <unordered_set>
 
-namespace bench {
+#include "clock.h"
 
-using Clock = std::chrono::steady_clock;
+namespace bench {
 
 class MapWatcher {
  public:

@@ -13,9 +13,6 @@
 //
 // Exit status: 0 after measuring, whatever the figures; 2 on a usage error, when the display
 // cannot be opened, or when a program does not map a window within 10 s.
-#include <sys/wait.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -25,17 +22,18 @@
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
+#include "map_run.h"
 #include "map_watcher.h"
+#include "stats.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using bench::Clock;
+using bench::Median;
+using bench::Min;
 
 constexpr auto kMapTimeout = 10s;
 constexpr auto kPaintTime = 300ms;
-constexpr auto kDestroyTimeout = 2s;
 constexpr double kStartTarget = 1.25;
 constexpr double kMemoryTarget = 1.2;
 constexpr int kFailure = 2;
@@ -126,51 +124,15 @@ Options Parse(int argc, char* argv[]) {
   return options;
 }
 
-std::string Describe(int wait_status) {
-  if (WIFEXITED(wait_status)) return "exit status " + std::to_string(WEXITSTATUS(wait_status));
-  return "signal " + std::to_string(WTERMSIG(wait_status));
-}
-
 // One start of the program; the figures are kept unless this is a warm-up.
 void RunOnce(bench::MapWatcher& watcher, Program& program, bool keep) {
-  watcher.BeginRun();
-  const auto started = Clock::now();
-  bench::ChildProcess child(program.argv);
-
-  while (!watcher.FirstMap()) {
-    if (child.HasExited()) {
-      throw RunError{program.Name() + " ended (" + Describe(child.Status()) +
-                     ") before mapping a window"};
-    }
-    if (Clock::now() - started >= kMapTimeout) {
-      throw RunError{program.Name() + " mapped no window within 10 s"};
-    }
-    watcher.Pump(std::min(Clock::now() + 20ms, started + kMapTimeout));
-  }
-  const auto mapped = *watcher.FirstMap();
-
-  const auto paint_until = mapped + kPaintTime;
-  while (Clock::now() < paint_until) watcher.Pump(paint_until);
-  const long rss_kib = child.StopAndPeakRssKib();
-
-  // The next run must not see this one's windows: wait until the server has destroyed them.
-  const auto destroy_until = Clock::now() + kDestroyTimeout;
-  while (!watcher.AllDestroyed() && Clock::now() < destroy_until) watcher.Pump(destroy_until);
-
+  const bench::MapRun run =
+      bench::TimeFirstMap(watcher, program.argv, {}, {kMapTimeout, kPaintTime});
+  if (!run.map_ms) throw RunError{run.failure};
   if (keep) {
-    program.start_ms.push_back(std::chrono::duration<double, std::milli>(mapped - started).count());
-    program.rss_mib.push_back(rss_kib / 1024.0);
+    program.start_ms.push_back(*run.map_ms);
+    program.rss_mib.push_back(run.peak_rss_kib / 1024.0);
   }
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double Min(const std::vector<double>& values) {
-  return *std::min_element(values.begin(), values.end());
 }
 
 void PrintRatio(const char* what, double a, double b, double target) {

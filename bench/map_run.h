@@ -1,0 +1,33 @@
+// One timed start of an X11 program: from just before fork to the first MapNotify of a new
+// top-level window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "clock.h"
+#include "map_watcher.h"
+
+namespace bench {
+
+struct MapTiming {
+  Clock::duration map_timeout;
+  // How long the program runs on after its first map, so it paints, before it is stopped.
+  Clock::duration paint_time;
+};
+
+struct MapRun {
+  std::optional<double> map_ms;  // nothing when no window was mapped
+  long peak_rss_kib = 0;
+  std::string failure;  // why no window was mapped
+  bool timed_out = false;
+};
+
+// Starts the program, waits for its first top-level map, lets it paint, stops it and waits until
+// the server has destroyed its windows, so the next run does not see them.
+MapRun TimeFirstMap(MapWatcher& watcher, const std::vector<std::string>& argv,
+                    const ChildOptions& options, const MapTiming& timing);
+
+}  // namespace bench
