@@ -12,6 +12,9 @@ namespace qtbackend::testing {
 // The shade (0 to 255) of the block in column bx and row by.
 using BlockShade = std::function<int(int bx, int by)>;
 
+// Shades that differ from each block to its neighbours, so that a crop one pixel off shows.
+inline int VariedShade(int bx, int by) { return 20 + (bx * 7 + by * 13) % 211; }
+
 class BlockJpegWriter {
  public:
   // Baseline, or progressive with its DC scan alone (the other coefficients stay zero).

@@ -73,23 +73,13 @@ class PictureTest : public QtBackendTest {
   QTemporaryDir folder_;
 };
 
-// Colours that differ from pixel to pixel, so that a crop one pixel off shows.
-QImage Pattern(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) row[x] = qRgb(x * 7, y * 5, (x / 64 + y / 64) * 9);
-  }
-  return image;
-}
-
 QImage Grab(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB888);
 }
 
 TEST_F(PictureTest, LargerPictureShowsExactlyItsCentre) {
   const std::string path = Path("Kapak.jpg");
-  ASSERT_TRUE(QImageWriter(QString::fromStdString(path), "jpeg").write(Pattern(4000, 4000)));
+  ASSERT_TRUE(QImageWriter(QString::fromStdString(path), "jpeg").write(VariedPicture(4000, 4000)));
   const QImage whole = QImageReader(QString::fromStdString(path), "jpeg")
                            .read()
                            .convertToFormat(QImage::Format_RGB888);
@@ -121,11 +111,9 @@ TEST_F(PictureTest, LargerPictureShowsExactlyItsCentre) {
   }
 }
 
-int Shade(int bx, int by) { return 20 + (bx * 7 + by * 13) % 211; }
-
 TEST_F(PictureTest, PictureFarBeyondTheDecodersAllocationLimitShowsItsCentre) {
   // The whole picture would take 1.6 GB at four bytes a pixel.
-  const std::string path = Write("Kapak.jpg", BlockJpegWriter::Write(20000, 20000, Shade));
+  const std::string path = Write("Kapak.jpg", BlockJpegWriter::Write(20000, 20000, VariedShade));
   DesignedWindow designed(qt_.Application());
   designed.images.at("imgCover")->LoadPicture(path);
   auto& widget = designed.Find<ImageWidget>("imgCover");
@@ -135,7 +123,7 @@ TEST_F(PictureTest, PictureFarBeyondTheDecodersAllocationLimitShowsItsCentre) {
   int wrong = 0;
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
-      const int shade = Shade((x - origin.x()) / 8, (y - origin.y()) / 8);
+      const int shade = VariedShade((x - origin.x()) / 8, (y - origin.y()) / 8);
       wrong += shown.pixelColor(x, y) != QColor(shade, shade, shade);
     }
   }
@@ -145,14 +133,14 @@ TEST_F(PictureTest, PictureFarBeyondTheDecodersAllocationLimitShowsItsCentre) {
 
 // A small block picture with bytes overwritten from `at` on.
 std::string Changed(std::size_t at, std::string_view bytes) {
-  std::string jpeg = BlockJpegWriter::Write(64, 32, Shade);
+  std::string jpeg = BlockJpegWriter::Write(64, 32, VariedShade);
   jpeg.replace(at, bytes.size(), bytes);
   return jpeg;
 }
 
 TEST_F(PictureTest, PictureTheDecoderCannotReadReportsOnceAndShowsNothing) {
   // The frame header starts at 71: marker, length, precision, height, width.
-  const std::string sound = BlockJpegWriter::Write(64, 32, Shade);
+  const std::string sound = BlockJpegWriter::Write(64, 32, VariedShade);
   ASSERT_EQ(sound.substr(71, 2), "\xFF\xC0");
   const std::size_t scan = sound.find("\xFF\xDA");
   const struct Case {
@@ -195,7 +183,8 @@ TEST_F(PictureTest, ProgressivePictureShowsUnlessItsCoefficientsExceedTheDecoder
     image.SetOnPictureFailed([&failures] { ++failures; });
     auto& widget = designed.Find<ImageWidget>("imgCover");
     const QImage empty = Grab(widget);
-    image.LoadPicture(Write("Kapak.jpg", BlockJpegWriter::Write(c.side, c.side, Shade, true)));
+    image.LoadPicture(
+        Write("Kapak.jpg", BlockJpegWriter::Write(c.side, c.side, VariedShade, true)));
     EXPECT_EQ(Grab(widget) == empty, c.failures > 0);
     EXPECT_EQ(failures, c.failures);
   }
@@ -206,7 +195,7 @@ TEST_F(PictureTest, PictureGoneBeforeItIsDrawnHasFailed) {
   auto& image = *designed.images.at("imgCover");
   int failures = 0;
   image.SetOnPictureFailed([&failures] { ++failures; });
-  const std::string path = Write("Kapak.jpg", BlockJpegWriter::Write(64, 32, Shade));
+  const std::string path = Write("Kapak.jpg", BlockJpegWriter::Write(64, 32, VariedShade));
   image.LoadPicture(path);
   std::filesystem::remove(path);
   designed.Find("imgCover").grab();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "block_jpeg.h"
+#include "qt_test_support.h"
 
 namespace qtbackend::testing {
 namespace {
@@ -25,15 +26,6 @@ QImage DecodePart(const std::string& jpeg, const QRect& part) {
   return DecodeJpegPart(buffer, part);
 }
 
-// Colours that differ from pixel to pixel, so that a part taken one pixel off shows.
-QImage Pattern(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 7, y * 5, (x + y) * 3));
-  }
-  return image;
-}
-
 std::string Encoded(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -42,7 +34,7 @@ std::string Encoded(const QImage& image) {
 }
 
 TEST(JpegPartTest, PartIsThatOfTheWholePictureDecoded) {
-  const std::string jpeg = Encoded(Pattern(300, 200));
+  const std::string jpeg = Encoded(VariedPicture(300, 200));
   QByteArray bytes(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
   QBuffer buffer(&bytes);
   const QImage whole = QImageReader(&buffer, "jpeg").read().convertToFormat(QImage::Format_RGB888);
@@ -57,8 +49,6 @@ TEST(JpegPartTest, PartIsThatOfTheWholePictureDecoded) {
   }
 }
 
-int Shade(int bx, int by) { return 20 + (bx * 7 + by * 13) % 211; }
-
 TEST(JpegPartTest, PartsOfTheWidestAndTallestPicturesTheDecoderTakesDecode) {
   const struct Case {
     QSize size;
@@ -69,13 +59,13 @@ TEST(JpegPartTest, PartsOfTheWidestAndTallestPicturesTheDecoderTakesDecode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size.width());
-    const std::string jpeg = BlockJpegWriter::Write(c.size.width(), c.size.height(), Shade);
+    const std::string jpeg = BlockJpegWriter::Write(c.size.width(), c.size.height(), VariedShade);
     const QImage decoded = DecodePart(jpeg, c.part);
     ASSERT_EQ(decoded.size(), c.part.size());
     int wrong = 0;
     for (int y = 0; y < decoded.height(); ++y) {
       for (int x = 0; x < decoded.width(); ++x) {
-        const int shade = Shade((c.part.x() + x) / 8, (c.part.y() + y) / 8);
+        const int shade = VariedShade((c.part.x() + x) / 8, (c.part.y() + y) / 8);
         wrong += decoded.pixelColor(x, y) != QColor(shade, shade, shade);
       }
     }
