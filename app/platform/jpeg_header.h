@@ -13,9 +13,10 @@ struct Size {
   friend bool operator==(const Size&, const Size&) = default;
 };
 
-// The picture size from the frame header; nothing when the data is not JPEG. Reads only the
-// segment headers up to the frame header, skipping the segments' contents, so the cost does
-// not grow with the file.
+// The picture size from the frame header; nothing when the data is not JPEG, or when the frame
+// leaves a size to later data (a height of 0). Reads only the segment headers up to the frame
+// header, one small read each, skipping the segments' contents, so the cost does not grow with
+// the file.
 std::optional<Size> FrameSize(platform::ByteSource& source);
 
 }  // namespace jpeg

@@ -1,7 +1,7 @@
 #include "qt_controls.h"
 
-#include "file_lookup.h"
-#include "qt_jpeg.h"
+#include "file_source.h"
+#include "jpeg_header.h"
 #include "qt_text.h"
 
 namespace qtbackend {
@@ -36,12 +36,12 @@ void QtLabel::SetCaption(const platform::Text& caption) { widget().SetText(ToQSt
 void QtPanel::SetCaption(const platform::Text& caption) { widget().SetText(ToQString(caption)); }
 
 void QtImage::LoadPicture(const platform::Text& fileName) {
-  std::optional<std::string> data = posix::ReadFile(fileName);
-  if (!data) throw PictureError(kCannotOpen, fileName);
+  std::optional<posix::FileSource> file = posix::FileSource::OpenOnDisc(fileName);
+  if (!file) throw PictureError(kCannotOpen, fileName);
   // The picture is JPEG whatever its name: other data is an error, not a picture.
-  const std::optional<QSize> size = JpegFrameSize(*data);
+  const std::optional<jpeg::Size> size = jpeg::FrameSize(*file);
   if (!size) throw PictureError(kNotJpeg, fileName);
-  widget().SetPicture(std::move(*data), *size);
+  widget().SetPicture(file->Path(), QSize(size->width, size->height));
 }
 
 void QtImage::SetCursor(platform::Cursor cursor) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform.h"
+#include "qt_geometry.h"
 #include "qt_widgets.h"
 
 namespace qtbackend {
@@ -20,9 +21,7 @@ class WidgetControl : public Interface {
   WidgetControl(const WidgetControl&) = delete;
   WidgetControl& operator=(const WidgetControl&) = delete;
 
-  void SetBounds(const platform::Box& box) override {
-    widget_->setGeometry(box.left, box.top, box.width, box.height);
-  }
+  void SetBounds(const platform::Box& box) override { SetGeometry(*widget_, box); }
   void SetVisible(bool visible) override { widget_->setVisible(visible); }
 
   Widget& widget() const { return *widget_; }
@@ -58,8 +57,8 @@ class QtPanel : public WidgetControl<platform::Panel, PanelWidget> {
 class QtImage : public WidgetControl<platform::Image, ImageWidget> {
  public:
   using WidgetControl::WidgetControl;
-  // Reads the file, found as on the disc's own system (either separator, any letter case), and
-  // checks its JPEG frame header; the picture is decoded when first drawn.
+  // Finds the file as on the disc's own system (either separator, any letter case) and reads its
+  // JPEG frame header alone; the file is opened again to decode the part that shows when drawn.
   void LoadPicture(const platform::Text& fileName) override;
   void SetCursor(platform::Cursor cursor) override;
   void SetHint(const platform::Text& hint) override;

@@ -30,25 +30,29 @@ std::uint32_t Scramble(std::uint32_t value) {
 }
 
 // Fine horizontal grain: every row a little lighter or darker, the same rows on every paint.
-void PaintBrushLines(QPainter& painter, const QRect& area, int strength) {
-  if (area.height() <= 0) return;
-  QImage rows(1, area.height(), QImage::Format_ARGB32_Premultiplied);
+// Only the rows that are exposed are made, so a tall surface costs no more than its window.
+void PaintBrushLines(QPainter& painter, const QRect& area, const QRect& exposed, int strength) {
+  const QRect shown = area.intersected(exposed);
+  if (shown.isEmpty()) return;
+  QImage rows(1, shown.height(), QImage::Format_ARGB32_Premultiplied);
   const auto range = static_cast<std::uint32_t>(2 * strength + 1);
-  for (int y = 0; y < area.height(); ++y) {
-    const int swing = static_cast<int>(Scramble(static_cast<std::uint32_t>(y)) % range) - strength;
+  const int first = shown.top() - area.top();
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto row = static_cast<std::uint32_t>(first + y);
+    const int swing = static_cast<int>(Scramble(row) % range) - strength;
     const int alpha = std::abs(swing) * 4;
     const int shade = swing > 0 ? alpha : 0;  // premultiplied white or black
     rows.setPixel(0, y, qRgba(shade, shade, shade, alpha));
   }
   QBrush grain(rows);
-  grain.setTransform(QTransform::fromTranslate(area.left(), area.top()));
-  painter.fillRect(area, grain);
+  grain.setTransform(QTransform::fromTranslate(shown.left(), shown.top()));
+  painter.fillRect(shown, grain);
 }
 
 }  // namespace
 
-void PaintSurface(QPainter& painter, const QRect& rect, const skin::Section& section,
-                  const skin::Look& look, int bevelWidth) {
+void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
+                  const skin::Section& section, const skin::Look& look, int bevelWidth) {
   painter.save();
   painter.setPen(Qt::NoPen);
   qreal radius = section.cornerRadius;
@@ -79,7 +83,8 @@ void PaintSurface(QPainter& painter, const QRect& rect, const skin::Section& sec
   if (section.brushStrength > 0) {
     // The rounded ends keep their smooth face.
     const int inset = static_cast<int>(radius);
-    PaintBrushLines(painter, area.toRect().adjusted(0, inset, 0, -inset), section.brushStrength);
+    PaintBrushLines(painter, area.toRect().adjusted(0, inset, 0, -inset), exposed,
+                    section.brushStrength);
   }
   painter.restore();
 }

@@ -9,8 +9,9 @@
 namespace qtbackend {
 
 // Fills rect with the look: bevelWidth 0 paints the face alone, 1 adds the outline, more adds a
-// bevel ring of bevelWidth - 1 pixels inside the outline.
-void PaintSurface(QPainter& painter, const QRect& rect, const skin::Section& section,
-                  const skin::Look& look, int bevelWidth);
+// bevel ring of bevelWidth - 1 pixels inside the outline. Only the exposed area (the paint
+// event's) needs to come out right; the cost follows it, not the size of rect.
+void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
+                  const skin::Section& section, const skin::Look& look, int bevelWidth);
 
 }  // namespace qtbackend

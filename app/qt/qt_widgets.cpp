@@ -1,6 +1,7 @@
 #include "qt_widgets.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "qt_jpeg.h"
@@ -39,11 +40,11 @@ void PanelWidget::SetText(const QString& text) {
   update();
 }
 
-void PanelWidget::paintEvent(QPaintEvent*) {
+void PanelWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QColor textColor = palette().color(QPalette::WindowText);
   if (const skin::Section* section = skins_.Section(section_)) {
-    PaintSurface(painter, rect(), *section, section->normal, bevelWidth_);
+    PaintSurface(painter, rect(), event->rect(), *section, section->normal, bevelWidth_);
     textColor = ToQColor(section->normal.text);
   }
   painter.setPen(textColor);
@@ -52,25 +53,35 @@ void PanelWidget::paintEvent(QPaintEvent*) {
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
 
-void ImageWidget::SetPicture(std::string jpeg, QSize size) {
-  jpeg_ = std::move(jpeg);
+void ImageWidget::SetPicture(std::string path, QSize size) {
+  path_ = std::move(path);
   size_ = size;
-  picture_ = QImage();
+  decoded_ = QImage();
+  decodedPart_ = QRect();
+  failed_ = false;
   update();
 }
 
-void ImageWidget::paintEvent(QPaintEvent*) {
-  if (!jpeg_.empty()) {
-    // Three bytes a pixel: pictures are opaque, and a fourth would only take memory.
-    picture_ = DecodeJpeg(jpeg_).convertToFormat(QImage::Format_RGB888);
-    jpeg_ = std::string();
-    if (picture_.isNull() && onFailed_) onFailed_();
-  }
-  if (picture_.isNull()) return;
-  QPainter painter(this);
+void ImageWidget::paintEvent(QPaintEvent* event) {
+  if (path_.empty() || failed_) return;
   // Integer halves truncated toward zero, as the design's platform centres pictures.
-  painter.drawImage(QPoint((width() - size_.width()) / 2, (height() - size_.height()) / 2),
-                    picture_);
+  const QPoint origin((width() - size_.width()) / 2, (height() - size_.height()) / 2);
+  // What this paint shows of the picture, in picture coordinates. A paint's area lies inside the
+  // widget and the window, so a huge widget or picture costs no more than the window.
+  const QRect shown = QRect(QPoint(), size_).intersected(event->rect().translated(-origin));
+  if (shown.isEmpty()) return;
+  if (!decodedPart_.contains(shown)) {
+    decoded_ = DecodeJpegFilePart(path_, shown);
+    if (decoded_.isNull()) {
+      decodedPart_ = QRect();
+      failed_ = true;
+      if (onFailed_) onFailed_();
+      return;
+    }
+    decodedPart_ = shown;
+  }
+  QPainter painter(this);
+  painter.drawImage(origin + decodedPart_.topLeft(), decoded_);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -104,7 +115,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   }
   const skin::Look& look = section->For(CurrentState());
   QPainter painter(this);
-  PaintSurface(painter, rect(), *section, look, kButtonBevel);
+  PaintSurface(painter, rect(), event->rect(), *section, look, kButtonBevel);
   painter.setPen(ToQColor(look.text));
   painter.drawText(isDown() ? rect().translated(1, 1) : rect(), kCaptionFlags, text());
 }

@@ -50,9 +50,12 @@ class PanelWidget : public QWidget {
 class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(QWidget* parent);
-  // JPEG data whose frame header gave size; it is decoded when first drawn.
-  void SetPicture(std::string jpeg, QSize size);
+  // The JPEG file at a file system path, whose frame header gave size. The part that shows is
+  // decoded from the file when it is drawn, and kept while it covers what is drawn.
+  void SetPicture(std::string path, QSize size);
   QSize PictureSize() const { return size_; }
+  // The picture's part that is decoded and kept, in picture coordinates.
+  QRect DecodedPart() const { return decodedPart_; }
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   void SetOnPictureFailed(std::function<void()> handler) { onFailed_ = std::move(handler); }
 
@@ -62,9 +65,11 @@ class ImageWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  std::string jpeg_;
+  std::string path_;
   QSize size_;
-  QImage picture_;
+  QImage decoded_;
+  QRect decodedPart_;
+  bool failed_ = false;
   std::function<void()> onClick_;
   std::function<void()> onFailed_;
   bool pressed_ = false;

@@ -1,12 +1,14 @@
 #include "qt_window.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <optional>
 #include <utility>
 
 #include "cp1254.h"
 #include "qt_controls.h"
+#include "qt_geometry.h"
 #include "qt_skin_painter.h"
 #include "qt_text.h"
 
@@ -76,8 +78,7 @@ QKeyEvent Retyped(const QKeyEvent& event, char key) {
 void ApplyDesign(QWidget& widget, const design::Element& element) {
   widget.setObjectName(
       QString::fromLatin1(element.name.data(), static_cast<qsizetype>(element.name.size())));
-  const auto& box = element.box;
-  widget.setGeometry(box.left, box.top, box.width, box.height);
+  SetGeometry(widget, element.box);
   widget.setFont(ToQFont(element.font));
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, ToQColor(element.font.color));
@@ -128,12 +129,12 @@ bool FormWidget::ClickDefaultButton() {
   return true;
 }
 
-void FormWidget::paintEvent(QPaintEvent*) {
+void FormWidget::paintEvent(QPaintEvent* event) {
   // A window paints before its children, so this comes before any caption is drawn.
   if (auto before = std::exchange(hooks_.beforeFirstPaint, nullptr)) before();
   QPainter painter(this);
   if (const skin::Section* section = skins_.Section(skin::kFormSection)) {
-    PaintSurface(painter, rect(), *section, section->normal, 0);
+    PaintSurface(painter, rect(), event->rect(), *section, section->normal, 0);
   } else {
     painter.fillRect(rect(), palette().window());
   }
@@ -149,7 +150,7 @@ QtWindow::QtWindow(const design::Form& form, const QtSkinManager& skins, FormHoo
   widget_->setObjectName(
       QString::fromLatin1(form.caption.data(), static_cast<qsizetype>(form.caption.size())));
   widget_->setWindowTitle(ToQString(platform::Text(form.caption)));
-  widget_->setFixedSize(form.clientWidth, form.clientHeight);
+  SetFixedSize(*widget_, form.clientWidth, form.clientHeight);
   widget_->setFont(ToQFont(form.font));
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ToQColor(form.color));
@@ -158,7 +159,7 @@ QtWindow::QtWindow(const design::Form& form, const QtSkinManager& skins, FormHoo
   widget_->setPalette(palette);
 }
 
-void QtWindow::SetClientSize(int width, int height) { widget_->setFixedSize(width, height); }
+void QtWindow::SetClientSize(int width, int height) { SetFixedSize(*widget_, width, height); }
 
 void QtWindow::SetCaption(const platform::Text& caption) {
   widget_->setWindowTitle(ToQString(caption));

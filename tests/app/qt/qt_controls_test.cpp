@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
+#include "block_jpeg.h"
 #include "qt_test_support.h"
 #include "qt_widgets.h"
 
@@ -49,18 +57,181 @@ TEST_F(ControlsTest, PictureIsDrawnAtItsOwnSizeCentredAndCropped) {
   }
 }
 
-TEST_F(ControlsTest, PictureThatIsNotJpegDataIsAnError) {
+// Pictures written for a test into a folder of their own.
+class PictureTest : public QtBackendTest {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const std::string path = folder_.filePath(QString::fromStdString(name)).toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::string Path(const std::string& name) const {
+    return folder_.filePath(QString::fromStdString(name)).toStdString();
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+QImage Grab(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+TEST_F(PictureTest, LargerPictureShowsExactlyItsCentre) {
+  const std::string path = Path("Kapak.jpg");
+  ASSERT_TRUE(QImageWriter(QString::fromStdString(path), "jpeg").write(VariedPicture(4000, 4000)));
+  const QImage whole = QImageReader(QString::fromStdString(path), "jpeg")
+                           .read()
+                           .convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(whole.size(), QSize(4000, 4000));
+  const struct Case {
+    const char* what;
+    QSize area;
+  } cases[] = {
+      {"cover box", {240, 320}},
+      // (241 - 4000) / 2 is -1879, toward zero; rounding down would start one pixel further.
+      {"odd sizes", {241, 321}},
+      {"wider than the picture, lower than it", {4004, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignedWindow designed(qt_.Application());
+    auto& image = *designed.images.at("imgCover");
+    auto& widget = designed.Find<ImageWidget>("imgCover");
+    image.SetBounds({2, 2, c.area.width(), c.area.height()});
+    QImage expected = Grab(widget);  // the surface with no picture
+    image.LoadPicture(path);
+    const QImage shown = Grab(widget);
+
+    const QPoint origin((c.area.width() - 4000) / 2, (c.area.height() - 4000) / 2);
+    const QRect part = QRect(-origin, c.area).intersected(whole.rect());
+    QPainter(&expected).drawImage(origin + part.topLeft(), whole.copy(part));
+    EXPECT_EQ(widget.DecodedPart(), part);
+    EXPECT_TRUE(shown == expected);
+  }
+}
+
+TEST_F(PictureTest, PictureFarBeyondTheDecodersAllocationLimitShowsItsCentre) {
+  // The whole picture would take 1.6 GB at four bytes a pixel.
+  const std::string path = Write("Kapak.jpg", BlockJpegWriter::Write(20000, 20000, VariedShade));
+  DesignedWindow designed(qt_.Application());
+  designed.images.at("imgCover")->LoadPicture(path);
+  auto& widget = designed.Find<ImageWidget>("imgCover");
+  const QImage shown = Grab(widget);
+  ASSERT_EQ(shown.size(), QSize(240, 320));
+  const QPoint origin((240 - 20000) / 2, (320 - 20000) / 2);
+  int wrong = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const int shade = VariedShade((x - origin.x()) / 8, (y - origin.y()) / 8);
+      wrong += shown.pixelColor(x, y) != QColor(shade, shade, shade);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(widget.DecodedPart(), QRect(-origin, QSize(240, 320)));
+}
+
+// A small block picture with bytes overwritten from `at` on.
+std::string Changed(std::size_t at, std::string_view bytes) {
+  std::string jpeg = BlockJpegWriter::Write(64, 32, VariedShade);
+  jpeg.replace(at, bytes.size(), bytes);
+  return jpeg;
+}
+
+TEST_F(PictureTest, PictureTheDecoderCannotReadReportsOnceAndShowsNothing) {
+  // The frame header starts at 71: marker, length, precision, height, width.
+  const std::string sound = BlockJpegWriter::Write(64, 32, VariedShade);
+  ASSERT_EQ(sound.substr(71, 2), "\xFF\xC0");
+  const std::size_t scan = sound.find("\xFF\xDA");
+  const struct Case {
+    const char* what;
+    std::string jpeg;
+  } cases[] = {
+      {"frame header alone", sound.substr(0, 71 + 13)},
+      {"tables but no image data", sound.substr(0, scan) + "\xFF\xD9"},
+      {"lossless frame", Changed(72, "\xC3")},
+      {"12-bit samples", Changed(75, "\x0C")},
+      {"wider than the decoder's 65500", Changed(78, "\xFF\xFF")},
+      {"scan of a component the frame lacks", Changed(scan + 5, "\x02")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignedWindow designed(qt_.Application());
+    auto& image = *designed.images.at("imgCover");
+    int failures = 0;
+    image.SetOnPictureFailed([&failures] { ++failures; });
+    auto& widget = designed.Find<ImageWidget>("imgCover");
+    const QImage empty = Grab(widget);
+    image.LoadPicture(Write("Kapak.jpg", c.jpeg));
+    EXPECT_TRUE(Grab(widget) == empty);
+    EXPECT_TRUE(Grab(widget) == empty);
+    EXPECT_EQ(failures, 1);
+  }
+}
+
+TEST_F(PictureTest, ProgressivePictureShowsUnlessItsCoefficientsExceedTheDecodersLimit) {
+  // The decoder holds two bytes a pixel for a progressive picture, whatever part is asked for.
+  const struct Case {
+    int side;
+    int failures;
+  } cases[] = {{3000, 0}, {20000, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    DesignedWindow designed(qt_.Application());
+    auto& image = *designed.images.at("imgCover");
+    int failures = 0;
+    image.SetOnPictureFailed([&failures] { ++failures; });
+    auto& widget = designed.Find<ImageWidget>("imgCover");
+    const QImage empty = Grab(widget);
+    image.LoadPicture(
+        Write("Kapak.jpg", BlockJpegWriter::Write(c.side, c.side, VariedShade, true)));
+    EXPECT_EQ(Grab(widget) == empty, c.failures > 0);
+    EXPECT_EQ(failures, c.failures);
+  }
+}
+
+TEST_F(PictureTest, PictureGoneBeforeItIsDrawnHasFailed) {
+  DesignedWindow designed(qt_.Application());
+  auto& image = *designed.images.at("imgCover");
+  int failures = 0;
+  image.SetOnPictureFailed([&failures] { ++failures; });
+  const std::string path = Write("Kapak.jpg", BlockJpegWriter::Write(64, 32, VariedShade));
+  image.LoadPicture(path);
+  std::filesystem::remove(path);
+  designed.Find("imgCover").grab();
+  EXPECT_EQ(failures, 1);
+}
+
+TEST_F(PictureTest, DamagedPictureShowsWhatTheDecoderGot) {
+  DesignedWindow designed(qt_.Application());
+  auto& image = *designed.images.at("imgCover");
+  int failures = 0;
+  image.SetOnPictureFailed([&failures] { ++failures; });
+  image.SetBounds({2, 2, 64, 32});
+  // red_blue.jpg cut in its image data, which starts at 283.
+  std::ifstream file(kRedBlue, std::ios::binary);
+  std::string jpeg(300, '\0');
+  file.read(jpeg.data(), 300);
+  image.LoadPicture(Write("Kapak.jpg", jpeg));
+  EXPECT_EQ(Classify(Grab(designed.Find("imgCover")).pixelColor(2, 2)), 'R');
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(PictureTest, PictureThatIsNotJpegDataOrNoFileIsAnError) {
   const std::string notJpeg =
       "Ge\xE7"
       "ersiz JPEG resmi: ";  // Windows-1254
   const std::string cannotOpen = "Dosya a\xE7\xFDlam\xFDyor: ";
+  std::filesystem::create_directory(Path("Klasor.jpg"));
+  // Opening a FIFO to read would wait for a writer.
+  ASSERT_EQ(::mkfifo(Path("Fifo.jpg").c_str(), 0600), 0);
   const struct Case {
     std::string file;
     std::string message;
   } cases[] = {
-      {TEST_DATA_DIR "/not_jpeg.png", notJpeg},
-      {TEST_DATA_DIR "/not_a_picture.txt", notJpeg},
-      {TEST_DATA_DIR "/absent.jpg", cannotOpen},
+      {TEST_DATA_DIR "/not_jpeg.png", notJpeg}, {TEST_DATA_DIR "/not_a_picture.txt", notJpeg},
+      {Write("Bos.jpg", ""), notJpeg},          {TEST_DATA_DIR "/absent.jpg", cannotOpen},
+      {Path("Klasor.jpg"), cannotOpen},         {Path("Fifo.jpg"), cannotOpen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-namespace qtbackend {
+#include "block_jpeg.h"
+#include "qt_test_support.h"
+
+namespace qtbackend::testing {
 namespace {
 
 std::string FileBytes(const char* path) {
@@ -14,47 +20,66 @@ std::string FileBytes(const char* path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(JpegFrameSizeTest, ReadsTheFrameHeaderAndRejectsWhatIsNotJpeg) {
-  const std::string jpeg = FileBytes(TEST_DATA_DIR "/red_blue.jpg");
-  ASSERT_FALSE(jpeg.empty());
-  // SOI, an APP0 segment of four bytes, then the given segment.
-  const auto stream = [](std::string segment) {
-    return std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00", 8) + segment;
-  };
-  const struct Case {
-    const char* what;
-    std::string data;
-    std::optional<QSize> size;
-  } cases[] = {
-      {"picture file", jpeg, QSize(64, 32)},
-      {"baseline frame",
-       stream(std::string("\xFF\xC0\x00\x0B\x08\x01\x2C\x01\xD4\x01\x01\x11\x00", 13)),
-       QSize(468, 300)},
-      {"progressive frame behind fill bytes",
-       stream(std::string("\xFF\xFF\xFF\xC2\x00\x0B\x08\x00\x3C\x01\xD4\x01\x01\x11\x00", 15)),
-       QSize(468, 60)},
-      {"cut short before the frame", jpeg.substr(0, 40), std::nullopt},
-      {"frame of no height",
-       stream(std::string("\xFF\xC0\x00\x0B\x08\x00\x00\x01\xD4\x01\x01\x11\x00", 13)),
-       std::nullopt},
-      {"scan before any frame", stream(std::string("\xFF\xDA\x00\x02", 4)), std::nullopt},
-      {"segment running past the end", stream(std::string("\xFF\xDB\x01\x00\x00", 5)),
-       std::nullopt},
-      {"no marker where a segment starts", stream("garbage"), std::nullopt},
-      {"PNG", FileBytes(TEST_DATA_DIR "/not_jpeg.png"), std::nullopt},
-      {"text", FileBytes(TEST_DATA_DIR "/not_a_picture.txt"), std::nullopt},
-      {"empty", "", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(JpegFrameSize(c.data), c.size) << c.what;
+QImage DecodePart(const std::string& jpeg, const QRect& part) {
+  QByteArray bytes(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
+  QBuffer buffer(&bytes);
+  return DecodeJpegPart(buffer, part);
+}
+
+std::string Encoded(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QImageWriter(&buffer, "jpeg").write(image);
+  return bytes.toStdString();
+}
+
+TEST(JpegPartTest, PartIsThatOfTheWholePictureDecoded) {
+  const std::string jpeg = Encoded(VariedPicture(300, 200));
+  QByteArray bytes(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
+  QBuffer buffer(&bytes);
+  const QImage whole = QImageReader(&buffer, "jpeg").read().convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(whole.size(), QSize(300, 200));
+  for (const QRect part : {QRect(0, 0, 300, 200), QRect(31, 17, 90, 41), QRect(299, 199, 1, 1),
+                           QRect(250, 150, 100, 100)}) {
+    const QImage decoded = DecodePart(jpeg, part);
+    EXPECT_EQ(decoded.format(), QImage::Format_RGB888);
+    // A part reaching past the picture's edge comes back cut at the edge.
+    EXPECT_EQ(decoded, whole.copy(part.intersected(whole.rect())))
+        << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
   }
 }
 
-TEST(JpegFrameSizeTest, DecodedPictureHasTheFrameSize) {
+TEST(JpegPartTest, PartsOfTheWidestAndTallestPicturesTheDecoderTakesDecode) {
+  const struct Case {
+    QSize size;
+    QRect part;
+  } cases[] = {
+      {{65500, 24}, {65000, 3, 500, 20}},
+      {{24, 65500}, {0, 32600, 24, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    const std::string jpeg = BlockJpegWriter::Write(c.size.width(), c.size.height(), VariedShade);
+    const QImage decoded = DecodePart(jpeg, c.part);
+    ASSERT_EQ(decoded.size(), c.part.size());
+    int wrong = 0;
+    for (int y = 0; y < decoded.height(); ++y) {
+      for (int x = 0; x < decoded.width(); ++x) {
+        const int shade = VariedShade((c.part.x() + x) / 8, (c.part.y() + y) / 8);
+        wrong += decoded.pixelColor(x, y) != QColor(shade, shade, shade);
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST(JpegPartTest, DataCutShortInTheImageDataGivesWhatCameBeforeTheCut) {
   const std::string jpeg = FileBytes(TEST_DATA_DIR "/red_blue.jpg");
-  EXPECT_EQ(DecodeJpeg(jpeg).size(), QSize(64, 32));
-  EXPECT_TRUE(DecodeJpeg(jpeg.substr(0, 40)).isNull());
+  // The image data starts at 283, after the segments and the scan header.
+  const QImage decoded = DecodePart(jpeg.substr(0, 300), QRect(0, 0, 64, 32));
+  ASSERT_EQ(decoded.size(), QSize(64, 32));
+  EXPECT_GT(decoded.pixelColor(2, 2).red(), 200);
 }
 
 }  // namespace
-}  // namespace qtbackend
+}  // namespace qtbackend::testing
