@@ -71,14 +71,17 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   const QRect shown = QRect(QPoint(), size_).intersected(event->rect().translated(-origin));
   if (shown.isEmpty()) return;
   if (!decodedPart_.contains(shown)) {
-    decoded_ = DecodeJpegFilePart(path_, shown);
+    // Growing the part, so that paints of pieces, as when something moved over the window,
+    // decode the picture a few times at most.
+    const QRect part = decodedPart_.isEmpty() ? shown : decodedPart_.united(shown);
+    decoded_ = DecodeJpegFilePart(path_, part);
     if (decoded_.isNull()) {
       decodedPart_ = QRect();
       failed_ = true;
       if (onFailed_) onFailed_();
       return;
     }
-    decodedPart_ = shown;
+    decodedPart_ = part;
   }
   QPainter painter(this);
   painter.drawImage(origin + decodedPart_.topLeft(), decoded_);
