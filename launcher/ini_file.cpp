@@ -180,7 +180,7 @@ const HashSlots& TIniFile::KeysOf(std::size_t start, std::uint64_t sectionHash) 
                    [&](std::uint64_t other) { return NameIsAt(text_, other, name); });
     at = RecordEnd(text_, at + name.size()) + 1;
   }
-  indexed_.Insert(sectionHash, keyIndexes_.size(), [](std::uint64_t) { return false; });
+  indexed_.Insert(sectionHash, keyIndexes_.size(), [](std::uint64_t) { return false; });  // new
   keyIndexes_.push_back({start, std::move(records)});
   return keyIndexes_.back().records;
 }

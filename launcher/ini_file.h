@@ -36,9 +36,10 @@ class TIniFile {
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   const HashSlots& KeysOf(std::size_t start, std::uint64_t sectionHash) const;
 
-  // One record per line that counts, in file order: a header "\rname\n", a key "name\n" (no '=')
-  // or "name\0value\n"; the last record may lack its '\n'. The lines before any header form the
-  // section with the empty name; a repeated section's lines are left out, as nothing reads them.
+  // One record per line that counts, in file order, names and values trimmed and cut at a NUL: a
+  // header "\rname\n", a key "name\n" (no '=') or "name\0value\n"; the last record may lack its
+  // '\n'. The lines before any header form the section with the empty name; a repeated section's
+  // lines are left out, and so is the middle of a value too long to matter (see kKeptValue).
   std::string text_;
   HashSlots sections_;  // the header of each distinct section name
   mutable std::vector<KeyIndex> keyIndexes_;
