@@ -1,14 +1,21 @@
 #include "ini_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "cp1254.h"
+#include "name_hash.h"
 
 namespace {
 
 // GetPrivateProfileString fills a 2,048-byte buffer, its last byte the terminating NUL.
 constexpr std::size_t kBufferSize = 2048;
+
+// All that the copy-out sees of a longer value is its first 2,049 characters and its last: the
+// quotes test looks at both ends and the cut keeps 2,047 characters after an opening quote.
+constexpr std::size_t kKeptValue = kBufferSize + 2;
 
 // The profile API's blanks; CR and LF never reach here, they end lines.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
@@ -31,22 +38,27 @@ std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0'));
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 // Names compare with ASCII letter case only, as the profile API does: "\xDD" (İ) matches neither
-// "i" nor "\xFD" (ı).
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+// "i" nor "\xFD" (ı). `name` holds no NUL; a stored name ends at a NUL, a line end or the end.
+bool NameIsAt(std::string_view text, std::size_t at, std::string_view name) {
+  if (text.size() - at < name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = text[at + i];
+    if (c == '\n' || AsciiLower(c) != AsciiLower(name[i])) return false;
+  }
+  const std::size_t after = at + name.size();
+  return after == text.size() || text[after] == '\0' || text[after] == '\n';
 }
 
-std::string DecodeContents(const std::string& bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return cp1254::FromUtf8(std::string_view(bytes).substr(3));
-  if (bytes.starts_with("\xFF\xFE")) {
-    std::u16string units((bytes.size() - 2) / 2, u'\0');  // an odd last byte is dropped
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
-                                       static_cast<unsigned char>(bytes[3 + 2 * i]) << 8);
-    }
-    return cp1254::FromUtf16(units);
-  }
-  return bytes;
+// Where the record holding `at` ends: its '\n', or the end of the text.
+std::size_t RecordEnd(std::string_view text, std::size_t at) {
+  return std::min(text.find('\n', at), text.size());
+}
+
+// The name of the record starting at `at` (for a header, at + 1).
+std::string_view RecordName(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && text[end] != '\0' && text[end] != '\n') ++end;
+  return text.substr(at, end - at);
 }
 
 // The copy into the caller's buffer: matching quotes around the text are dropped and the result
@@ -66,43 +78,116 @@ std::string CopyOut(std::string_view text) {
 
 }  // namespace
 
-TIniFile::TIniFile(const std::optional<std::string>& contents) {
-  sections_.emplace_back();
-  if (!contents) return;
-  const std::string text = DecodeContents(*contents);
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-    const std::string_view line = Trim(std::string_view(text).substr(pos, end - pos));
+TIniFile::TIniFile(std::optional<std::string> contents)
+    : text_(contents ? std::move(*contents) : std::string()),
+      sections_(text_.size() + 1),
+      indexed_(text_.size() + 1) {
+  if (text_.starts_with("\xEF\xBB\xBF")) {
+    cp1254::FromUtf8InPlace(text_, 3);
+  } else if (text_.starts_with("\xFF\xFE")) {
+    cp1254::FromUtf16LeInPlace(text_, 2);
+  }
+  // Each record is written over its own line, never past it, except that a key's '\n' may take
+  // the byte of the line end; at the very end of the buffer it is left out.
+  char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t out = 0;
+  bool repeated = false;  // in a section whose name came before
+  const auto put = [&](std::string_view part) {
+    if (part.data() != data + out) std::memmove(data + out, part.data(), part.size());
+    out += part.size();
+  };
+  for (std::size_t pos = 0; pos < size;) {
+    // One pass finds the line's end, its first '=' and whether it holds a NUL at all.
+    std::size_t end = pos;
+    std::size_t equals = std::string_view::npos;
+    bool nul = false;
+    for (; end < size; ++end) {
+      const char c = data[end];
+      if (c == '\r' || c == '\n') break;
+      if (c == '=' && equals == std::string_view::npos) equals = end;
+      nul |= c == '\0';
+    }
+    const std::string_view line = Trim(std::string_view(data + pos, end - pos));
     pos = end + 1;
     if (line.empty()) continue;
+    const auto cut = [nul](std::string_view s) { return nul ? UpToNul(s) : s; };
     if (const std::size_t close = line.rfind(']'); line.front() == '[' && close != line.npos) {
-      sections_.push_back({std::string(UpToNul(Trim(line.substr(1, close - 1)))), {}});
-    } else if (const std::size_t equals = line.find('='); equals != line.npos) {
-      sections_.back().keys.push_back({std::string(UpToNul(TrimRight(line.substr(0, equals)))),
-                                       std::string(UpToNul(TrimLeft(line.substr(equals + 1))))});
-    } else {
-      sections_.back().keys.push_back({std::string(UpToNul(line)), std::nullopt});
+      const std::string_view name = cut(Trim(line.substr(1, close - 1)));
+      repeated = name.empty() || !sections_.Insert(NameHash(name), out, [&](std::uint64_t header) {
+        return NameIsAt(text_, header + 1, name);
+      });
+      if (repeated) continue;
+      data[out++] = '\r';
+      put(name);
+      data[out++] = '\n';
+    } else if (!repeated) {
+      if (equals == std::string_view::npos) {
+        put(cut(line));
+      } else {
+        // Blanks are not '=', so the first '=' lies inside the trimmed line.
+        const std::size_t at = equals - (line.data() - data);
+        put(cut(TrimRight(line.substr(0, at))));
+        const std::string_view value = cut(TrimLeft(line.substr(at + 1)));
+        data[out++] = '\0';
+        if (value.size() > kKeptValue) {
+          const char last = value.back();
+          put(value.substr(0, kKeptValue - 1));
+          data[out++] = last;
+        } else {
+          put(value);
+        }
+      }
+      if (out < size) data[out++] = '\n';
     }
   }
+  text_.resize(out);
 }
 
-const std::string* TIniFile::Find(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> TIniFile::Find(std::string_view section,
+                                               std::string_view key) const {
   section = Trim(UpToNul(section));
   key = Trim(UpToNul(key));
-  for (const Section& s : sections_) {
-    if (!SameName(s.name, section)) continue;
-    // Only the first section of a name is searched; a repeated one is never read.
-    for (const Key& k : s.keys) {
-      if (SameName(k.name, key)) return k.value ? &*k.value : nullptr;
-    }
-    return nullptr;
+  const std::uint64_t sectionHash = NameHash(section);
+  std::size_t start = 0;
+  if (!section.empty()) {
+    const std::optional<std::uint64_t> header = sections_.Find(
+        sectionHash, [&](std::uint64_t at) { return NameIsAt(text_, at + 1, section); });
+    if (!header) return std::nullopt;
+    start = *header + section.size() + 2;
   }
-  return nullptr;
+  const std::optional<std::uint64_t> record =
+      KeysOf(start, sectionHash).Find(NameHash(key), [&](std::uint64_t at) {
+        return NameIsAt(text_, at, key);
+      });
+  if (!record) return std::nullopt;
+  const std::size_t value = *record + key.size() + 1;
+  if (value > text_.size() || text_[value - 1] != '\0') return std::nullopt;  // a line without '='
+  return std::string_view(text_).substr(value, RecordEnd(text_, value) - value);
+}
+
+const HashSlots& TIniFile::KeysOf(std::size_t start, std::uint64_t sectionHash) const {
+  if (const std::optional<std::uint64_t> known = indexed_.Find(
+          sectionHash, [&](std::uint64_t entry) { return keyIndexes_[entry].start == start; })) {
+    return keyIndexes_[*known].records;
+  }
+  // The section's first lookup: its records run up to the next header, the next '\r'.
+  const std::size_t end = std::min(text_.find('\r', start), text_.size());
+  HashSlots records(text_.size() + 1);
+  for (std::size_t at = start; at < end;) {
+    const std::string_view name = RecordName(text_, at);
+    records.Insert(NameHash(name), at,
+                   [&](std::uint64_t other) { return NameIsAt(text_, other, name); });
+    at = RecordEnd(text_, at + name.size()) + 1;
+  }
+  indexed_.Insert(sectionHash, keyIndexes_.size(), [](std::uint64_t) { return false; });  // new
+  keyIndexes_.push_back({start, std::move(records)});
+  return keyIndexes_.back().records;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
-  if (const std::string* value = Find(section, key)) return CopyOut(*value);
+  if (const std::optional<std::string_view> value = Find(section, key)) return CopyOut(*value);
   defaultValue = UpToNul(defaultValue);
   // Trailing blanks of the default are dropped, but never its first character.
   while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);

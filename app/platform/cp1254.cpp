@@ -1,5 +1,6 @@
 #include "cp1254.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,16 +34,31 @@ char32_t Decode(char c) {
   return byte < 0x80 ? byte : kHigh[byte - 0x80];
 }
 
+// The characters beyond Latin-1 that have a byte, sorted by code point for Encode's search.
+struct Reverse {
+  char16_t codePoint;
+  char byte;
+};
+constexpr std::size_t kBeyondLatin1Count =
+    std::ranges::count_if(kHigh, [](char16_t cp) { return cp > 0xFF; });
+constexpr std::array<Reverse, kBeyondLatin1Count> kBeyondLatin1 = [] {
+  std::array<Reverse, kBeyondLatin1Count> table{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] > 0xFF) table[n++] = {kHigh[i], static_cast<char>(0x80 + i)};
+  }
+  std::ranges::sort(table, {}, &Reverse::codePoint);
+  return table;
+}();
+
 // No best-fit: a character without its own byte becomes '?'.
 char Encode(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<char>(codePoint);
-  if (codePoint <= 0xFF && kHigh[codePoint - 0x80] == codePoint) {
-    return static_cast<char>(codePoint);
+  if (codePoint <= 0xFF) {
+    return kHigh[codePoint - 0x80] == codePoint ? static_cast<char>(codePoint) : '?';
   }
-  for (std::size_t i = 0; i < kHigh.size(); ++i) {
-    if (kHigh[i] == codePoint) return static_cast<char>(0x80 + i);
-  }
-  return '?';
+  const auto* found = std::ranges::lower_bound(kBeyondLatin1, codePoint, {}, &Reverse::codePoint);
+  return found != kBeyondLatin1.end() && found->codePoint == codePoint ? found->byte : '?';
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -95,6 +111,20 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos) {
   return cp;
 }
 
+// One character from the UTF-16 units unitAt(0..count) starting at unit i, which it advances past.
+template <class UnitAt>
+char NextUtf16(const UnitAt& unitAt, std::size_t count, std::size_t& i) {
+  const char16_t unit = unitAt(i++);
+  if (unit >= 0xD800 && unit <= 0xDBFF && i < count) {
+    const char16_t next = unitAt(i);
+    if (next >= 0xDC00 && next <= 0xDFFF) {
+      ++i;  // a character beyond the BMP: no Windows-1254 form
+      return '?';
+    }
+  }
+  return Encode(unit);  // a lone surrogate has no form either
+}
+
 }  // namespace
 
 std::string ToUtf8(std::string_view text) {
@@ -105,13 +135,19 @@ std::string ToUtf8(std::string_view text) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const std::optional<char32_t> cp = NextUtf8(utf8, pos);
-    out += cp ? Encode(*cp) : '?';
-  }
+  std::string out(utf8);
+  FromUtf8InPlace(out);
   return out;
+}
+
+void FromUtf8InPlace(std::string& text, std::size_t from) {
+  const std::string_view utf8(text);
+  std::size_t out = 0;
+  for (std::size_t pos = from; pos < utf8.size();) {
+    const std::optional<char32_t> cp = NextUtf8(utf8, pos);
+    text[out++] = cp ? Encode(*cp) : '?';  // behind pos: every sequence read gives one byte
+  }
+  text.resize(out);
 }
 
 std::u16string ToUtf16(std::string_view text) {
@@ -122,19 +158,24 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string FromUtf16(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size());
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    const char16_t unit = utf16[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-        utf16[i + 1] <= 0xDFFF) {
-      ++i;  // a character beyond the BMP: no Windows-1254 form
-      out += '?';
-    } else {
-      out += Encode(unit);  // a lone surrogate has no form either
-    }
+  std::string out(utf16.size(), '\0');
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < utf16.size();) {
+    out[count++] = NextUtf16([&](std::size_t at) { return utf16[at]; }, utf16.size(), i);
   }
+  out.resize(count);
   return out;
+}
+
+void FromUtf16LeInPlace(std::string& text, std::size_t from) {
+  const std::size_t units = (text.size() - std::min(from, text.size())) / 2;
+  const auto unitAt = [&](std::size_t at) {
+    return static_cast<char16_t>(static_cast<unsigned char>(text[from + 2 * at]) |
+                                 static_cast<unsigned char>(text[from + 2 * at + 1]) << 8);
+  };
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < units;) text[out++] = NextUtf16(unitAt, units, i);  // behind unit i
+  text.resize(out);
 }
 
 char ToLower(char c) {

@@ -12,6 +12,12 @@ std::string FromUtf8(std::string_view utf8);
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view utf16);
 
+// In place: text[from..] (UTF-8, or UTF-16LE with an odd last byte dropped) is replaced by its
+// Windows-1254 form from text[0] on, as FromUtf8 and FromUtf16 give it; the result is never longer,
+// so a file's buffer is reused. `from` skips a byte-order mark.
+void FromUtf8InPlace(std::string& text, std::size_t from = 0);
+void FromUtf16LeInPlace(std::string& text, std::size_t from = 0);
+
 // Lower case of one Windows-1254 character ('I' gives 'i', 0xDD 'İ' gives 'i').
 char ToLower(char c);
 std::string ToLower(std::string_view text);

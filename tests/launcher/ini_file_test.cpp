@@ -6,11 +6,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "name_hash.h"
+
 namespace {
+
+using namespace std::string_literals;
 
 struct IntCase {
   const char* text;
@@ -97,6 +102,181 @@ TEST(TIniFile, UnreadableFileGivesEveryDefault) {
   EXPECT_EQ(ini.ReadString("", "", "x"), "x");
   EXPECT_EQ(ini.ReadInteger("Window", "Width", 488), 488);
   EXPECT_TRUE(ini.ReadBool("Title", "Visible", true));
+}
+
+struct ReadCase {
+  const char* section;
+  const char* key;
+  std::string expected;  // with the default "def"
+};
+
+void ExpectReads(const TIniFile& ini, std::initializer_list<ReadCase> cases) {
+  for (const ReadCase& c : cases) {
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.expected) << c.section << '|' << c.key;
+  }
+}
+
+TEST(TIniFile, OnlyTheFirstSectionOfANameIsRead) {
+  std::string text = "[Big]\n";
+  for (int i = 0; i < 5000; ++i) {
+    text += "Key" + std::to_string(i) + "=big " + std::to_string(i) + "\n";
+  }
+  text +=
+      "[Small]\nA=small\n[BIG]\nKey1=repeat\nOnlyInRepeat=x\n[ big\t]\nKey2=repeat\n"
+      "[Big\0tail]\nKey3=repeat\n[small]\nA=repeat\n[After]\nA=after\n[]\nOrphan=repeat\n"s;
+  const TIniFile ini(text);
+  ExpectReads(ini, {
+                       {"Big", "Key0", "big 0"},
+                       {"big", "Key1", "big 1"},
+                       {"Big", "Key2", "big 2"},
+                       {"Big", "Key3", "big 3"},
+                       {"Big", "Key4999", "big 4999"},
+                       {"Big", "OnlyInRepeat", "def"},
+                       {"Small", "A", "small"},
+                       {"After", "A", "after"},
+                       {"", "Orphan", "def"},
+                   });
+}
+
+TEST(TIniFile, AnEarlierLineWithoutEqualsHidesTheKey) {
+  const TIniFile ini(
+      "Bare\nBare=nameless\n"
+      "[S]\nK \nK=hidden\nk=hidden too\nCut\0tail\nCut=hidden\n\0=nul name\n=hidden\nV=seen\nV\n"
+      "[T]\nK=first\n[S]\nV=repeat\n[T]\nK\n"s);
+  ExpectReads(ini, {
+                       {"", "Bare", "def"},
+                       {"S", "K", "def"},
+                       {"S", "Cut", "def"},
+                       {"S", "", "nul name"},
+                       {"S", "V", "seen"},
+                       {"T", "K", "first"},
+                   });
+}
+
+TEST(TIniFile, NamesAskedForWithALineEndMatchNothing) {
+  const TIniFile ini("[S]\nK=v\nK2\n");
+  ExpectReads(ini, {{"S", "K\n", "def"},
+                    {"S\n", "K", "def"},
+                    {"S", "K\nK2", "def"},
+                    {"S", "K\r", "def"},
+                    {"S", "K", "v"}});
+}
+
+TEST(TIniFile, ReadsTheLastLineWithoutALineEnd) {
+  const struct {
+    std::string text;
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"K=v", "", "K", "v"},
+      {"[S]\nK=v", "S", "K", "v"},
+      {"[S]\r\nK=\"v\"", "S", "K", "v"},
+      {"[S]\nK=", "S", "K", ""},
+      {"[S]\nK", "S", "K", "def"},
+      {"[S]\n=v", "S", "", "v"},
+      {"[S]\nK=v \t", "S", "K", "v"},
+      {"[S]\nK=v\nL", "S", "K", "v"},
+      {"[S]\nL\nK=v", "S", "L", "def"},
+      {"[S]", "S", "", "def"},
+      {"[S]\n[T]", "T", "K", "def"},
+      {{'K', '=', 'v', '\0'}, "", "K", "v"},
+      {"\xEF\xBB\xBF[S]\nK=\xC3\xA7", "S", "K", "\xE7"},
+      {"\xFF\xFE[\0S\0]\0\n\0K\0=\0v\0"s, "S", "K", "v"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TIniFile(c.text).ReadString(c.section, c.key, "def"), c.expected) << c.text;
+  }
+}
+
+// Values near the 2,047-character cut, with and without quotes: every character differs from its
+// neighbours, so the result shows exactly which part of the value was kept.
+TEST(TIniFile, CutsLongValuesAsTheProfileApiDoes) {
+  const struct {
+    std::size_t length;  // of the value, quotes included
+    char open;
+    char close;        // '\0': no quotes
+    std::size_t from;  // the part of the value expected
+    std::size_t count;
+  } cases[] = {
+      {2046, 0, 0, 0, 2046},       {2047, 0, 0, 0, 2047},       {2048, 0, 0, 0, 2047},
+      {2051, 0, 0, 0, 2047},       {100000, 0, 0, 0, 2047},     {2047, '"', '"', 1, 2045},
+      {2048, '"', '"', 1, 2046},   {2049, '"', '"', 1, 2046},   {2050, '"', '"', 1, 2047},
+      {2051, '"', '"', 1, 2047},   {2052, '\'', '\'', 1, 2047}, {100000, '"', '"', 1, 2047},
+      {2049, '\'', '\'', 1, 2046}, {2049, '"', '\'', 0, 2047},  {2051, '\'', '"', 0, 2047},
+      {2048, '"', 'x', 0, 2047},
+  };
+  for (const auto& c : cases) {
+    std::string value(c.length, ' ');
+    for (std::size_t i = 0; i < c.length; ++i) value[i] = static_cast<char>('A' + i % 26);
+    if (c.open != 0) {
+      value.front() = c.open;
+      value.back() = c.close;
+    }
+    const TIniFile ini("[S]\nK=" + value + "\nNext=after\n");
+    EXPECT_EQ(ini.ReadString("S", "K", "def"), value.substr(c.from, c.count))
+        << c.length << ' ' << c.open << c.close;
+    EXPECT_EQ(ini.ReadString("S", "Next", "def"), "after");
+  }
+}
+
+std::string Repeated(std::string_view line, std::size_t bytes) {
+  std::string text;
+  text.reserve(bytes + line.size());
+  while (text.size() < bytes) text += line;
+  return text;
+}
+
+TEST(TIniFile, ReadsLargeFiles) {
+  {
+    const TIniFile ini(Repeated("a\n", 20'000'000) + "[S]\nK=v\na=x\n");
+    ExpectReads(ini, {{"", "a", "def"}, {"S", "K", "v"}, {"S", "a", "x"}});
+  }
+  {
+    const TIniFile ini("k=first\n" + Repeated("k=v\r\n", 40'000'000) + "[S]\nk=last\n");
+    ExpectReads(ini, {{"", "k", "first"}, {"", "K", "first"}, {"S", "k", "last"}});
+  }
+  {
+    // Distinct keys, some of them without '='.
+    std::string text = "[Keys]\n";
+    for (int i = 0; i < 300'000; ++i) {
+      text += "Key" + std::to_string(i) + (i % 7 == 0 ? "\n" : "=Value" + std::to_string(i) + "\n");
+    }
+    const TIniFile ini(text);
+    for (int i = 0; i < 300'000; i += 997) {
+      const std::string expected = i % 7 == 0 ? "def" : "Value" + std::to_string(i);
+      EXPECT_EQ(ini.ReadString("keys", "KEY" + std::to_string(i), "def"), expected) << i;
+    }
+    EXPECT_EQ(ini.ReadString("Keys", "Key300000", "def"), "def");
+  }
+  {
+    // A 20 MB line without a line end, and a 20 MB key name.
+    const std::string longName(20'000'000, 'N');
+    const TIniFile ini("[S]\n" + longName + "=long\nK=v\n" + std::string(20'000'000, 'x'));
+    ExpectReads(ini, {{"S", "K", "v"}, {"S", "N", "def"}});
+    EXPECT_EQ(ini.ReadString("S", longName, "def"), "long");
+  }
+}
+
+TEST(NameHash, IsSipHash13OfTheNameInAsciiLowerCase) {
+  // The reference outputs under the all-zero key for the messages 00, 00 01, 00 01 02, ...
+  const std::uint64_t reference[] = {
+      0xd1fba762150c532c, 0x68a914128e01e473, 0x010bac45c41e3669, 0x4d4c9a4a8ef6e0ad,
+      0x7cc43f98813e4dbd, 0x5abe2169dff36275, 0xe3c25f87624f1cdb, 0x2f098ab0c751325a,
+      0xead411e67ebe2eea, 0x75927f9d95124362, 0xaf9f77a65ab51a1d, 0xfe64ce8b6617fcff,
+      0xa6baf4fb0f9fe1c2, 0xa0cf3211850f8e0d, 0x7f86049379fbfe67, 0xf30eb725bb91c9ea,
+      0x8972188433a5c5b7, 0x4883c49a2c009c1d,
+  };
+  std::string message;
+  for (const std::uint64_t expected : reference) {
+    EXPECT_EQ(FoldedSipHash13({0, 0}, message), expected) << message.size();
+    message += static_cast<char>(message.size());
+  }
+  EXPECT_EQ(FoldedSipHash13({0, 0}, "AZaz09 Window"), FoldedSipHash13({0, 0}, "azAZ09 wINDOW"));
+  EXPECT_NE(FoldedSipHash13({0, 0}, "@"), FoldedSipHash13({0, 0}, "`"));
+  EXPECT_NE(FoldedSipHash13({0, 0}, "\xDD"), FoldedSipHash13({0, 0}, "\xFD"));
+  EXPECT_NE(FoldedSipHash13({1, 2}, "Window"), FoldedSipHash13({0, 0}, "Window"));
+  EXPECT_EQ(NameHash("Buttons"), NameHash("BUTTONS"));
 }
 
 // Fixture files: data/ini/NAME.inf is read and every line "section|key|default -> result" of

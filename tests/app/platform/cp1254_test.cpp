@@ -80,6 +80,48 @@ TEST(Cp1254, FromUtf16ReplacesWhatHasNoForm) {
   for (const auto& c : cases) EXPECT_EQ(cp1254::FromUtf16(c.utf16), c.expected) << c.expected;
 }
 
+TEST(Cp1254, DecodesInPlaceAsTheCopyingFormsDo) {
+  const struct {
+    std::string bytes;
+    std::size_t from;  // a byte-order mark to skip
+    std::string expected;
+  } utf8[] = {
+      {"\xEF\xBB\xBFK=\xC5\x9F\xC4\xB1", 3, "K=\xFE\xFD"},
+      {"\xEF\xBB\xBF", 3, ""},
+      {"a\xC3(\xE2\x82", 0, "a?(?"},
+      {"\xEF\xBB\xBF\xF0\x9F\x98\x80\xED\xA0\x80\xC0\xAF\xFF", 3, "???????"},
+      {std::string("\xEF\xBB\xBF\0\xE2\x82\xAC", 7), 3, std::string("\0\x80", 2)},
+  };
+  for (const auto& c : utf8) {
+    std::string text = c.bytes;
+    cp1254::FromUtf8InPlace(text, c.from);
+    EXPECT_EQ(text, c.expected) << c.bytes;
+  }
+  const struct {
+    std::string bytes;
+    std::string expected;
+  } utf16le[] = {
+      {std::string("\xFF\xFEK\0=\0\x30\x01\x5F\x01", 10), "K=\xDD\xFE"},
+      {"\xFF\xFE", ""},
+      {"\xFF\xFEx", ""},  // an odd last byte is dropped
+      {std::string("\xFF\xFEv\0w", 5), "v"},
+      {std::string("\xFF\xFE\x3D\xD8\x00\xDEz\0", 8), "?z"},  // a pair is one character
+      {std::string("\xFF\xFEx\0\x00\xD8y\0", 8), "x?y"},      // a lone high surrogate
+      {std::string("\xFF\xFE\x00\xDC\x3D\xD8", 6), "??"},     // low, then high at the end
+      {std::string("\xFF\xFE\x00\x01\xAC\x20\0\0", 8), std::string("?\x80\0", 3)},
+  };
+  for (const auto& c : utf16le) {
+    std::string text = c.bytes;
+    cp1254::FromUtf16LeInPlace(text, 2);
+    EXPECT_EQ(text, c.expected) << c.expected;
+  }
+  // Output catches up with input over a long run: every three bytes give one.
+  std::string euros;
+  for (int i = 0; i < 1000; ++i) euros += "\xE2\x82\xAC";
+  cp1254::FromUtf8InPlace(euros);
+  EXPECT_EQ(euros, std::string(1000, '\x80'));
+}
+
 TEST(Cp1254, LowersTurkishLetters) {
   const struct {
     int upper;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -88,9 +90,23 @@ TEST_F(FileLookupTest, FileExistsOnlyForRegularFiles) {
 }
 
 TEST_F(FileLookupTest, ReadFileGivesTheWholeFileOrNothing) {
+  std::string large(300'001, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 + i / 251);
+  tree.AddFile("Large.bin", large);
+  tree.AddFile("Empty.inf");
   EXPECT_EQ(posix::ReadFile("AUTORUN.INF"), "[Window]\nButtons=2\n");
+  EXPECT_EQ(posix::ReadFile("large.BIN"), large);
+  EXPECT_EQ(posix::ReadFile("Empty.inf"), "");
   EXPECT_EQ(posix::ReadFile("Resimler"), std::nullopt);
   EXPECT_EQ(posix::ReadFile("Yok.inf"), std::nullopt);
+}
+
+TEST(ReadFile, ReadsAFileWhoseSizeFstatDoesNotTell) {
+  // Files under /proc report a size of 0 but have contents.
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(posix::ReadFile("/proc/self/cmdline"), expected);
 }
 
 }  // namespace
