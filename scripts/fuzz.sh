@@ -31,8 +31,10 @@ for name in "${names[@]}"; do
   mkdir -p "$dir/corpus" "$dir/crashes"
   mapfile -t options <"$build/tests/fuzz/${name}_fuzz.options"
   echo "$name: ${seconds} s, log in $dir/log"
-  env "${environment[@]}" "$build/tests/fuzz/${name}_fuzz" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$dir/crashes/" "$dir/corpus" "$root/tests/fuzz/corpus/$name" >"$dir/log" 2>&1 &
+  # New inputs go to the first folder only; the seeds are read, never written.
+  env "${environment[@]}" "$build/tests/fuzz/${name}_fuzz" "${options[@]}" \
+    -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/crashes/" \
+    "$dir/corpus" "$root/tests/fuzz/corpus/$name" >"$dir/log" 2>&1 &
   pids+=($!)
 done
 

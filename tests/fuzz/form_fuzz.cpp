@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   recording::RecordingPlatform rec;
   rec.files["/disc/Autorun.inf"] = std::string(reinterpret_cast<const char*>(data), size);
   AddDisc(rec);
-  // Every other start fails, so that both outcomes of a click are taken.
+  // Starts fail for inputs of odd length, so that both outcomes of a click are taken.
   rec.shellSucceeds = size % 2 == 0;
   platform::Platform services = rec.Services();
   {
