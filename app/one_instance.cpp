@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "keep_until_exit.h"
+
 TOneInstance::TOneInstance(platform::Platform& platform) : platform_(platform) {}
 
 TOneInstance::~TOneInstance() {
   // A loaded step that did not finish leaves the handle to the process, which drops it at exit.
-  if (!loaded_) (void)mutex_.release();
+  if (!loaded_) platform::KeepUntilExit(mutex_.release());
 }
 
 void TOneInstance::Loaded() {

@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev llvm-14
   fonts-wine
   xvfb xdotool x11-utils imagemagick
   libxcb1-dev

@@ -80,11 +80,9 @@ class RecordedImage : public platform::Image, Recorded {
   void SetVisible(bool visible) override { Visible(visible); }
   void LoadPicture(const platform::Text& fileName) override {
     Set("Picture", fileName);
-    const auto data = platform_.ReadFile(fileName);
-    platform::MemorySource source(data.value_or(""));
-    if (!data || !jpeg::FrameSize(source)) {
-      throw platform::Error("Not a JPEG picture: " + fileName);
-    }
+    const std::string data = platform_.ReadFile(fileName).value_or("");
+    platform::MemorySource source(data);
+    if (!jpeg::FrameSize(source)) throw platform::Error("Not a JPEG picture: " + fileName);
     element_.picture = fileName;
   }
   void SetOnPictureFailed(std::function<void()> handler) override {

@@ -157,6 +157,7 @@ TEST_F(OneInstanceTest, EventMayKeepTheInstanceRunning) {
   EXPECT_EQ(fake.log, (Log{"mutex Autorun"}));
 }
 
+// The handle stays with the process; in the sanitizer build LeakSanitizer must not report it.
 TEST_F(OneInstanceTest, LoadedStepThatDidNotFinishReleasesNothing) {
   fake.mutexState = MutexState::AlreadyExists;
   {
