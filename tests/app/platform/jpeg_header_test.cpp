@@ -53,7 +53,7 @@ TEST(JpegFrameSizeTest, EveryFrameKindGivesTheSizeAndTheOtherMarkersOfItsRangeAr
     const bool frame = marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     // DHT, JPG and DAC are segments like any other: the frame after them counts.
     const std::string data = kStart + Frame(marker, 468, 300) + Frame(0xC0, 1, 2);
-    EXPECT_EQ(FrameSizeOf(data), frame ? Size(468, 300) : Size(1, 2));
+    EXPECT_EQ(FrameSizeOf(data), (frame ? Size{468, 300} : Size{1, 2}));
   }
 }
 
