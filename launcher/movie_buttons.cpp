@@ -44,14 +44,15 @@ void TfrmMain::ApplyMovieButtons(const TIniFile& ini) {
   settings.ButtonCount = ini.ReadInteger("Window", "Buttons", defaults::kButtonCount);
   CreateMovieButtons(settings.ButtonCount);
   const auto& box = defaults::kMovieButton;
+  // One size for every button: read once, not once a button.
+  const int width = ini.ReadInteger("Buttons", "Width", box.width);
+  const int height = ini.ReadInteger("Buttons", "Height", box.height);
   for (int i = 0; i < settings.ButtonCount; ++i) {
     const std::string nn = TwoDigits(i + 1);
     auto& movie = settings.MovieFiles[i];
     movie = Stem(ini.ReadString("Movie", "File" + nn, defaults::kMovieFile));
     if (!settings.MovieButtons[i]) continue;
     auto& button = *settings.MovieButtons[i];
-    const int width = ini.ReadInteger("Buttons", "Width", box.width);
-    const int height = ini.ReadInteger("Buttons", "Height", box.height);
     const int left = ini.ReadInteger("Buttons", "XPos" + nn, box.left);
     const int top = ini.ReadInteger("Buttons", "YPos" + nn, box.top);
     button.SetBounds({left, top, width, height});

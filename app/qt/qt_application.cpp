@@ -103,10 +103,6 @@ void QtApplication::Run(platform::Window& mainWindow) {
   QWidget& window = dynamic_cast<QtWindow&>(mainWindow).widget();
   mainWindow_ = &window;
   CentreOnPrimaryScreen(window);
-  // Every new widget posts itself a polish request, and Qt compares each update it posts with
-  // every event still queued: with thousands of movie buttons, showing the window would cost the
-  // square of their number. Delivered in one pass now, the queue is short again.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
   window.show();
   if (terminated_) return;
   running_ = true;

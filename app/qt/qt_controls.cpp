@@ -29,7 +29,11 @@ void Hint::SetShown(QWidget& widget, bool shown) {
   Apply(widget);
 }
 
-void Hint::Apply(QWidget& widget) const { widget.setToolTip(shown_ ? text_ : QString()); }
+void Hint::Apply(QWidget& widget) const {
+  const QString& toolTip = shown_ ? text_ : QString();
+  // Every change is an event to the widget: thousands of buttons make that count.
+  if (widget.toolTip() != toolTip) widget.setToolTip(toolTip);
+}
 
 void QtLabel::SetCaption(const platform::Text& caption) { widget().SetText(ToQString(caption)); }
 
