@@ -21,9 +21,8 @@ std::string FileBytes(const char* path) {
 }
 
 QImage DecodePart(const std::string& jpeg, const QRect& part) {
-  QByteArray bytes(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
-  QBuffer buffer(&bytes);
-  return DecodeJpegPart(buffer, part);
+  platform::MemorySource source(jpeg);
+  return DecodeJpegPart(source, part);
 }
 
 std::string Encoded(const QImage& image) {
