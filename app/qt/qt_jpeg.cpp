@@ -130,9 +130,11 @@ bool Start(Decoder& d, const QRect& part, Target& target) {
   target.area = part.intersected(QRect(0, 0, width, static_cast<int>(d.info.image_height)));
   if (target.area.isEmpty()) return false;
   jpeg_start_decompress(&d.info);
-  // Upsampling and block smoothing take samples up to two blocks of a component beside a pixel;
-  // libjpeg treats the edges of its columns as the picture's, so they are kept away from the part.
-  const int margin = 2 * DCTSIZE * d.info.max_h_samp_factor;
+  // libjpeg takes the edges of its columns for the picture's: block smoothing, which estimates
+  // what a progressive picture leaves out from the blocks up to two away, gets the first two
+  // blocks wrong, and upsampling reaches a sample beyond. So the part keeps three blocks of every
+  // component away from the edges.
+  const int margin = 3 * DCTSIZE * d.info.max_h_samp_factor;
   auto first = static_cast<JDIMENSION>(std::max(target.area.x() - margin, 0));
   const int end = std::min(target.area.x() + target.area.width() + margin, width);
   auto columns = static_cast<JDIMENSION>(end) - first;
