@@ -130,10 +130,10 @@ bool Start(Decoder& d, const QRect& part, Target& target) {
   target.area = part.intersected(QRect(0, 0, width, static_cast<int>(d.info.image_height)));
   if (target.area.isEmpty()) return false;
   jpeg_start_decompress(&d.info);
-  // libjpeg takes the edges of its columns for the picture's: block smoothing, which estimates
-  // what a progressive picture leaves out from the blocks up to two away, gets the first two
-  // blocks wrong, and upsampling reaches a sample beyond. So the part keeps three blocks of every
-  // component away from the edges.
+  // libjpeg treats the first and last of the columns it decodes as the picture's edges: block
+  // smoothing, which estimates what a progressive picture leaves out from the blocks up to two
+  // away, gets the first two blocks wrong, and upsampling reaches one sample further. So three
+  // blocks of every component lie between the part and those edges.
   const int margin = 3 * DCTSIZE * d.info.max_h_samp_factor;
   auto first = static_cast<JDIMENSION>(std::max(target.area.x() - margin, 0));
   const int end = std::min(target.area.x() + target.area.width() + margin, width);
