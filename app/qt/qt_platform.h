@@ -3,7 +3,6 @@
 
 #include "platform.h"
 #include "qt_application.h"
-#include "qt_jpeg.h"
 #include "qt_skin_manager.h"
 #include "qt_system.h"
 
@@ -18,7 +17,6 @@ class QtPlatform {
   QtApplication& Application() { return app_; }
 
  private:
-  JpegDecoderLimit jpegLimit_;  // before the application object
   QtSkinManager skins_;
   QtApplication app_;
   QtSystem system_;
