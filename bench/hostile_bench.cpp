@@ -109,6 +109,7 @@ struct Case {
   // The buttons section.
   int buttons = 0;
   bool unrelated = false;
+  bool keyed = true;
   bool time_map = false;
   // The pictures section.
   int cover_side = 0;  // 0 for the frame-sized cover
@@ -247,9 +248,9 @@ void MakeCover(const Options& options, const fs::path& jpeg, const fs::path& cen
   if (maker.Status() != 0) throw std::runtime_error("cover_maker failed for " + jpeg.string());
 }
 
-std::string ButtonsLabel(int count, bool unrelated) {
+std::string ButtonsLabel(int count, bool unrelated, bool keyed) {
   return std::to_string(count) + (count == 1 ? " button" : " buttons") +
-         (unrelated ? " + 10 MiB" : "");
+         (unrelated ? " + 10 MiB" : "") + (keyed ? "" : ", no keys");
 }
 
 std::vector<Case> MakeCases(const Options& options) {
@@ -284,17 +285,25 @@ std::vector<Case> MakeCases(const Options& options) {
     for (const bool unrelated : {false, true}) {
       for (const int count : kButtonCounts) {
         Case c = NewCase(
-            Section::kButtons, ButtonsLabel(count, unrelated),
+            Section::kButtons, ButtonsLabel(count, unrelated, true),
             MakeDisc(options, "buttons-" + std::to_string(count) + (unrelated ? "-10MiB" : "")),
             count == 10000 && unrelated ? options.huge_runs : options.runs);
         c.buttons = count;
         c.unrelated = unrelated;
         c.time_map = true;
-        c.file_bytes = bench::WriteButtonsInf(c.disc / "Autorun.inf", sample, count,
+        c.file_bytes = bench::WriteButtonsInf(c.disc / "Autorun.inf", sample, count, true,
                                               unrelated ? kUnrelatedBesideButtons : 0);
         cases.push_back(c);
       }
     }
+    // The widgets' own share: as many buttons, every one on its defaults.
+    Case bare = NewCase(Section::kButtons, ButtonsLabel(10000, false, false),
+                        MakeDisc(options, "buttons-10000-unkeyed"), options.runs);
+    bare.buttons = 10000;
+    bare.keyed = false;
+    bare.time_map = true;
+    bare.file_bytes = bench::WriteButtonsInf(bare.disc / "Autorun.inf", sample, 10000, false, 0);
+    cases.push_back(bare);
   }
   if (options.sections.contains(Section::kPictures)) {
     for (const int side : {0, kCoverSides[0], kCoverSides[1]}) {
@@ -547,7 +556,8 @@ void ReportButtons(const std::vector<Case>& cases) {
       "The sample's Autorun.inf with [Window] Buttons=N and every button keyed (FileNN and "
       "NameNN in [Movie], XPosNN and YPosNN in [Buttons]), alone and beside 10 MiB of distinct "
       "unrelated keys: 90% in unrelated sections before the sample's, 5% each at the top of "
-      "[Movie] and [Buttons].");
+      "[Movie] and [Buttons]. \"no keys\": as many buttons on their defaults, all in one place: "
+      "what the widgets alone cost.");
   PrintWrapped(
       "set-up: fork to the end of FormCreate, in setup_probe. map: fork to the first MapNotify "
       "of the real launcher's window. frame: fork to the first complete frame, in setup_probe. "
@@ -568,7 +578,7 @@ void ReportButtons(const std::vector<Case>& cases) {
   const bool have_base = Measured(one) && !one->map_ms.empty();
   for (const auto& c : cases) {
     if (c.section != Section::kButtons) continue;
-    const bool has_target = c.buttons == 10000;
+    const bool has_target = c.buttons == 10000 && c.keyed;
     if (!Measured(&c)) {
       FailedRow(kLabel, c, has_target);
       continue;

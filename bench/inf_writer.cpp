@@ -207,7 +207,7 @@ std::uint64_t WriteSizedInf(const std::filesystem::path& path,
 }
 
 std::uint64_t WriteButtonsInf(const std::filesystem::path& path,
-                              const std::vector<InfSection>& sample, int count,
+                              const std::vector<InfSection>& sample, int count, bool keyed,
                               std::uint64_t unrelated_bytes) {
   constexpr int kLeft = 263;
   constexpr int kTop = 98;
@@ -222,7 +222,7 @@ std::uint64_t WriteButtonsInf(const std::filesystem::path& path,
     WriteHeader(out, section);
     if (SameName(section.name, "Movie")) {
       material.Keys(inner);
-      for (int i = 1; i <= count; ++i) {
+      for (int i = 1; keyed && i <= count; ++i) {
         ButtonNumber(out << "File", i) << "=Film\\Bolum";
         ButtonNumber(out, i) << ".avi";
         out.EndLine();
@@ -232,7 +232,7 @@ std::uint64_t WriteButtonsInf(const std::filesystem::path& path,
       }
     } else if (SameName(section.name, "Buttons")) {
       material.Keys(inner);
-      for (int i = 1; i <= count; ++i) {
+      for (int i = 1; keyed && i <= count; ++i) {
         ButtonNumber(out << "XPos", i) << "=";
         out.Number(kLeft).EndLine();
         ButtonNumber(out << "YPos", i) << "=";

@@ -41,12 +41,13 @@ std::uint64_t WriteSizedInf(const std::filesystem::path& path,
                             const std::vector<InfSection>& sample, Filler filler,
                             std::uint64_t total_bytes);
 
-// The sample's sections with [Window] Buttons=count and every button keyed: FileNN and NameNN in
-// [Movie], XPosNN and YPosNN in [Buttons], numbered 01..99, 100, ... Beside them,
-// unrelated_bytes of distinct keys: 90% in unrelated sections before the sample's, 5% each at
-// the top of [Movie] and [Buttons]. Returns the file's size.
+// The sample's sections with [Window] Buttons=count and, when keyed, every button keyed: FileNN
+// and NameNN in [Movie], XPosNN and YPosNN in [Buttons], numbered 01..99, 100, ... (unkeyed, the
+// buttons take the defaults: what the widgets alone cost). Beside them, unrelated_bytes of
+// distinct keys: 90% in unrelated sections before the sample's, 5% each at the top of [Movie]
+// and [Buttons]. Returns the file's size.
 std::uint64_t WriteButtonsInf(const std::filesystem::path& path,
-                              const std::vector<InfSection>& sample, int count,
+                              const std::vector<InfSection>& sample, int count, bool keyed,
                               std::uint64_t unrelated_bytes);
 
 }  // namespace bench
