@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   libxcb1-dev
   libjpeg62-turbo-dev
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the same with the sanitizer build
-# (scripts/build-sanitize.sh), which adds a short run of each fuzzer.
+# (scripts/build-sanitize.sh), which adds a short run of each fuzzer; last the Windows cross build
+# under Wine (scripts/test-windows.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -10,3 +11,5 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 120
 
 bash "$root/scripts/build-sanitize.sh"
 ctest --test-dir "${SANITIZE_BUILD_DIR:-$root/build-sanitize}" --output-on-failure -j "$(nproc)"
+
+bash "$root/scripts/test-windows.sh"
