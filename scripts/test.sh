@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the same with the sanitizer build
-# (scripts/build-sanitize.sh), which adds a short run of each fuzzer; last the Windows cross build
-# under Wine (scripts/test-windows.sh).
+# (scripts/build-sanitize.sh), which adds a short run of each fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
