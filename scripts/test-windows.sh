@@ -13,7 +13,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_WITH_QT=OFF \
 # discovers the tests in it.
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wine wineboot -i
+  wine wineboot -i  # its note on syswow64 only says there is no 32-bit Wine, which is not needed
   wineserver -w  # the registry is on disk once the server has gone
 fi
 # One wine server and one set of Wine's own services for the whole run, instead of one per test
