@@ -58,6 +58,17 @@ TEST_F(ControlsTest, PictureIsDrawnAtItsOwnSizeCentredAndCropped) {
 }
 
 // Pictures written for a test into a folder of their own.
+QImage Grab(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+// The cover frame after loading a picture and painting it twice.
+struct Shown {
+  bool empty;       // the first paint showed no picture
+  bool emptyAgain;  // nor did the second
+  int failures;     // calls of the failed handler
+};
+
 class PictureTest : public QtBackendTest {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) const {
@@ -68,14 +79,21 @@ class PictureTest : public QtBackendTest {
   std::string Path(const std::string& name) const {
     return folder_.filePath(QString::fromStdString(name)).toStdString();
   }
+  Shown ShowCover(const std::string& jpeg) {
+    DesignedWindow designed(qt_.Application());
+    auto& image = *designed.images.at("imgCover");
+    int failures = 0;
+    image.SetOnPictureFailed([&failures] { ++failures; });
+    auto& widget = designed.Find<ImageWidget>("imgCover");
+    const QImage empty = Grab(widget);
+    image.LoadPicture(Write("Kapak.jpg", jpeg));
+    const bool first = Grab(widget) == empty;
+    return {first, Grab(widget) == empty, failures};
+  }
 
  private:
   QTemporaryDir folder_;
 };
-
-QImage Grab(QWidget& widget) {
-  return widget.grab().toImage().convertToFormat(QImage::Format_RGB888);
-}
 
 TEST_F(PictureTest, LargerPictureShowsExactlyItsCentre) {
   const std::string path = Path("Kapak.jpg");
@@ -156,16 +174,10 @@ TEST_F(PictureTest, PictureTheDecoderCannotReadReportsOnceAndShowsNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DesignedWindow designed(qt_.Application());
-    auto& image = *designed.images.at("imgCover");
-    int failures = 0;
-    image.SetOnPictureFailed([&failures] { ++failures; });
-    auto& widget = designed.Find<ImageWidget>("imgCover");
-    const QImage empty = Grab(widget);
-    image.LoadPicture(Write("Kapak.jpg", c.jpeg));
-    EXPECT_TRUE(Grab(widget) == empty);
-    EXPECT_TRUE(Grab(widget) == empty);
-    EXPECT_EQ(failures, 1);
+    const Shown shown = ShowCover(c.jpeg);
+    EXPECT_TRUE(shown.empty);
+    EXPECT_TRUE(shown.emptyAgain);
+    EXPECT_EQ(shown.failures, 1);
   }
 }
 
@@ -177,16 +189,9 @@ TEST_F(PictureTest, ProgressivePictureShowsUnlessItsCoefficientsExceedTheDecoder
   } cases[] = {{3000, 0}, {20000, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
-    DesignedWindow designed(qt_.Application());
-    auto& image = *designed.images.at("imgCover");
-    int failures = 0;
-    image.SetOnPictureFailed([&failures] { ++failures; });
-    auto& widget = designed.Find<ImageWidget>("imgCover");
-    const QImage empty = Grab(widget);
-    image.LoadPicture(
-        Write("Kapak.jpg", BlockJpegWriter::Write(c.side, c.side, VariedShade, true)));
-    EXPECT_EQ(Grab(widget) == empty, c.failures > 0);
-    EXPECT_EQ(failures, c.failures);
+    const Shown shown = ShowCover(BlockJpegWriter::Write(c.side, c.side, VariedShade, true));
+    EXPECT_EQ(shown.empty, c.failures > 0);
+    EXPECT_EQ(shown.failures, c.failures);
   }
 }
 
