@@ -24,10 +24,10 @@ std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform) {
     for (const std::string& message : error.Messages()) {
       text += (text.empty() ? "" : "\n") + ErrorReportText(message);
     }
-    platform.app.MessageBox(text, platform.app.Title(), platform::MessageIcon::Stop);
+    platform.app.ShowMessage(text, platform.app.Title(), platform::MessageIcon::Stop);
   } catch (const std::exception& error) {
-    platform.app.MessageBox(ErrorReportText(error.what()), platform.app.Title(),
-                            platform::MessageIcon::Stop);
+    platform.app.ShowMessage(ErrorReportText(error.what()), platform.app.Title(),
+                             platform::MessageIcon::Stop);
   }
   return form;
 }

@@ -12,13 +12,13 @@ std::string Quoted(const std::string& argument) { return '"' + argument + '"'; }
 
 bool TfrmMain::ExecuteFile(const std::string& file, const std::string& parameters,
                            const std::string& directory, int showMode) {
-  return platform_.system.ShellExecute({file, parameters, directory, showMode});
+  return platform_.system.OpenWithShell({file, parameters, directory, showMode});
 }
 
 void TfrmMain::ShowFileError(std::string_view text, const std::string& fileName) {
-  platform_.app.MessageBox(std::string(text) + std::string(defaults::kMessageSeparator) + fileName +
-                               std::string(defaults::kMessageTail),
-                           LauncherSettings.ErrorCaption, platform::MessageIcon::None);
+  platform_.app.ShowMessage(std::string(text) + std::string(defaults::kMessageSeparator) +
+                                fileName + std::string(defaults::kMessageTail),
+                            LauncherSettings.ErrorCaption, platform::MessageIcon::None);
 }
 
 void TfrmMain::PlayMovie(const std::string& stem) {

@@ -43,7 +43,7 @@ SetupError::SetupError(std::vector<std::string> messages)
 TfrmMain::TfrmMain(platform::Platform& platform)
     : OneInstance(platform),
       platform_(platform),
-      window_(platform.app.CreateWindow(design::kMainForm)),
+      window_(platform.app.CreateForm(design::kMainForm)),
       lblShadow(window_->CreateLabel(Designed("lblShadow"))),
       lblTitle(window_->CreateLabel(Designed("lblTitle"))),
       pnlCover(window_->CreatePanel(Designed("pnlCover"))),
@@ -73,8 +73,8 @@ void TfrmMain::FormCreate() {
   auto& settings = LauncherSettings;
   const std::string configPath = ProgramDir(platform_.system) + std::string(defaults::kConfigFile);
   if (!platform_.system.FileExists(configPath)) {
-    platform_.app.MessageBox(std::string(defaults::kMissingConfigText), {},
-                             platform::MessageIcon::None);
+    platform_.app.ShowMessage(std::string(defaults::kMissingConfigText), {},
+                              platform::MessageIcon::None);
     platform_.app.Terminate();
     return;
   }

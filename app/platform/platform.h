@@ -94,7 +94,7 @@ class Application {
   virtual Text Title() const = 0;
   // Also the caption of the application's own window (its task-bar entry).
   virtual void SetTitle(const Text& title) = 0;
-  virtual std::unique_ptr<Window> CreateWindow(const design::Form& form) = 0;
+  virtual std::unique_ptr<Window> CreateForm(const design::Form& form) = 0;
   // Shows the window centred and dispatches events until termination is requested. Returns at
   // once, without showing the window, when termination was requested before.
   virtual void Run(Window& mainWindow) = 0;
@@ -103,7 +103,7 @@ class Application {
   virtual void Minimize() = 0;
   // Undoes Minimize.
   virtual void Restore() = 0;
-  virtual void MessageBox(const Text& text, const Text& caption, MessageIcon icon) = 0;
+  virtual void ShowMessage(const Text& text, const Text& caption, MessageIcon icon) = 0;
 };
 
 struct ShellRequest {
@@ -139,7 +139,7 @@ class System {
   virtual Text ProgramPath() const = 0;
   virtual char PathSeparator() const = 0;
   // Opens the file, program or link with the default verb; false when it could not be started.
-  virtual bool ShellExecute(const ShellRequest& request) = 0;
+  virtual bool OpenWithShell(const ShellRequest& request) = 0;
   virtual MutexResult CreateNamedMutex(const Text& name) = 0;
   // Brings the window of the other running instance of that name forward: restored when
   // minimized, raised otherwise.

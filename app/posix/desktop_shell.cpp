@@ -89,7 +89,7 @@ std::optional<std::string> WorkingDirectory(const platform::Text& directory) {
 
 }  // namespace
 
-bool ShellExecute(const platform::ShellRequest& request) {
+bool OpenWithDesktop(const platform::ShellRequest& request) {
   const std::optional<std::string> target = Target(request);
   const std::optional<std::string> directory = WorkingDirectory(request.directory);
   const std::optional<std::string> opener = FindOnPath("xdg-open");

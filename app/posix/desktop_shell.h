@@ -11,6 +11,6 @@ namespace posix {
 // handed over by absolute path; links go unchanged. The show mode is left to the desktop.
 // False when nothing could be started: no xdg-open, no such directory or movie, or xdg-open
 // failing at once (no handler). Returns after about a second at the latest.
-bool ShellExecute(const platform::ShellRequest& request);
+bool OpenWithDesktop(const platform::ShellRequest& request);
 
 }  // namespace posix

@@ -90,7 +90,7 @@ void QtApplication::LoadFonts() {
   }
 }
 
-std::unique_ptr<platform::Window> QtApplication::CreateWindow(const design::Form& form) {
+std::unique_ptr<platform::Window> QtApplication::CreateForm(const design::Form& form) {
   // Fonts wait for the first paint: setting fontconfig up would otherwise delay the window.
   auto window = std::make_unique<QtWindow>(
       form, skins_, FormHooks{[this] { Terminate(); }, [this] { LoadFonts(); }});
@@ -134,8 +134,8 @@ void QtApplication::BringForward() {
   mainWindow_->activateWindow();
 }
 
-void QtApplication::MessageBox(const platform::Text& text, const platform::Text& caption,
-                               platform::MessageIcon icon) {
+void QtApplication::ShowMessage(const platform::Text& text, const platform::Text& caption,
+                                platform::MessageIcon icon) {
   QWidget* owner = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ToQString(caption), ToQString(text), QMessageBox::Ok, owner);

@@ -22,14 +22,14 @@ class QtApplication : public platform::Application {
 
   platform::Text Title() const override { return title_; }
   void SetTitle(const platform::Text& title) override;
-  std::unique_ptr<platform::Window> CreateWindow(const design::Form& form) override;
+  std::unique_ptr<platform::Window> CreateForm(const design::Form& form) override;
   void Run(platform::Window& mainWindow) override;
   void Terminate() override;
   bool Terminated() const override { return terminated_; }
   void Minimize() override;
   void Restore() override;
-  void MessageBox(const platform::Text& text, const platform::Text& caption,
-                  platform::MessageIcon icon) override;
+  void ShowMessage(const platform::Text& text, const platform::Text& caption,
+                   platform::MessageIcon icon) override;
 
   // Restores the main window when minimized, otherwise raises and activates it.
   void BringForward();

@@ -15,8 +15,8 @@ std::optional<std::string> QtSystem::ReadFile(const platform::Text& path) const 
 
 platform::Text QtSystem::ProgramPath() const { return posix::ProgramPath(); }
 
-bool QtSystem::ShellExecute(const platform::ShellRequest& request) {
-  return posix::ShellExecute(request);
+bool QtSystem::OpenWithShell(const platform::ShellRequest& request) {
+  return posix::OpenWithDesktop(request);
 }
 
 platform::MutexResult QtSystem::CreateNamedMutex(const platform::Text& name) {

@@ -16,7 +16,7 @@ class QtSystem : public platform::System {
   std::optional<std::string> ReadFile(const platform::Text& path) const override;
   platform::Text ProgramPath() const override;
   char PathSeparator() const override { return '/'; }
-  bool ShellExecute(const platform::ShellRequest& request) override;
+  bool OpenWithShell(const platform::ShellRequest& request) override;
   platform::MutexResult CreateNamedMutex(const platform::Text& name) override;
   void SwitchToPrevious(const platform::Text& name) override;
 

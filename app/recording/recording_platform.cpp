@@ -241,7 +241,7 @@ void RecordingPlatform::SetTitle(const platform::Text& newTitle) {
   Record("app.Title=" + newTitle);
 }
 
-std::unique_ptr<platform::Window> RecordingPlatform::CreateWindow(const design::Form& form) {
+std::unique_ptr<platform::Window> RecordingPlatform::CreateForm(const design::Form& form) {
   Record("window.Create=" + std::string(form.caption));
   return std::make_unique<RecordedWindow>(*this);
 }
@@ -275,8 +275,8 @@ void RecordingPlatform::Restore() {
   Record("app.Restore");
 }
 
-void RecordingPlatform::MessageBox(const platform::Text& text, const platform::Text& caption,
-                                   platform::MessageIcon icon) {
+void RecordingPlatform::ShowMessage(const platform::Text& text, const platform::Text& caption,
+                                    platform::MessageIcon icon) {
   messages.push_back({text, caption, icon});
   Record("app.MessageBox(" + text + "|" + caption + "|" +
          (icon == platform::MessageIcon::Stop ? "Stop" : "None") + ")");
@@ -292,7 +292,7 @@ std::optional<std::string> RecordingPlatform::ReadFile(const platform::Text& pat
   return found->second;
 }
 
-bool RecordingPlatform::ShellExecute(const platform::ShellRequest& request) {
+bool RecordingPlatform::OpenWithShell(const platform::ShellRequest& request) {
   shellRequests.push_back(request);
   Record("shell(" + request.file + "|" + request.parameters + "|" + request.directory + "|" +
          std::to_string(request.showMode) + ")");

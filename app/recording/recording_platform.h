@@ -84,21 +84,21 @@ class RecordingPlatform : public platform::Application,
   // platform::Application
   platform::Text Title() const override { return title; }
   void SetTitle(const platform::Text& title) override;
-  std::unique_ptr<platform::Window> CreateWindow(const design::Form& form) override;
+  std::unique_ptr<platform::Window> CreateForm(const design::Form& form) override;
   void Run(platform::Window& mainWindow) override;
   void Terminate() override;
   bool Terminated() const override { return terminated; }
   void Minimize() override;
   void Restore() override;
-  void MessageBox(const platform::Text& text, const platform::Text& caption,
-                  platform::MessageIcon icon) override;
+  void ShowMessage(const platform::Text& text, const platform::Text& caption,
+                   platform::MessageIcon icon) override;
 
   // platform::System
   bool FileExists(const platform::Text& path) const override;
   std::optional<std::string> ReadFile(const platform::Text& path) const override;
   platform::Text ProgramPath() const override { return programPath; }
   char PathSeparator() const override { return '/'; }
-  bool ShellExecute(const platform::ShellRequest& request) override;
+  bool OpenWithShell(const platform::ShellRequest& request) override;
   platform::MutexResult CreateNamedMutex(const platform::Text& name) override;
   void SwitchToPrevious(const platform::Text& name) override;
 

@@ -26,19 +26,19 @@ class FakePlatform : public platform::Application,
 
   platform::Text Title() const override { return title; }
   void SetTitle(const platform::Text& text) override { title = text; }
-  std::unique_ptr<platform::Window> CreateWindow(const design::Form&) override { return nullptr; }
+  std::unique_ptr<platform::Window> CreateForm(const design::Form&) override { return nullptr; }
   void Run(platform::Window&) override {}
   void Terminate() override { log.push_back("terminate"); }
   bool Terminated() const override { return false; }
   void Minimize() override {}
   void Restore() override {}
-  void MessageBox(const platform::Text&, const platform::Text&, platform::MessageIcon) override {}
+  void ShowMessage(const platform::Text&, const platform::Text&, platform::MessageIcon) override {}
 
   bool FileExists(const platform::Text&) const override { return false; }
   std::optional<std::string> ReadFile(const platform::Text&) const override { return {}; }
   platform::Text ProgramPath() const override { return "/disc/Autorun"; }
   char PathSeparator() const override { return '/'; }
-  bool ShellExecute(const platform::ShellRequest&) override { return false; }
+  bool OpenWithShell(const platform::ShellRequest&) override { return false; }
   platform::MutexResult CreateNamedMutex(const platform::Text& name) override {
     log.push_back("mutex " + name);
     if (!mutexHandle) return {mutexState, nullptr};

@@ -93,7 +93,7 @@ class DesktopShellTest : public ::testing::Test {
     return lines;
   }
 
-  // Every process ShellExecute forked has been reaped; the opener itself was never our child.
+  // Every process OpenWithDesktop forked has been reaped; the opener itself was never our child.
   static bool NoChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
   TempTree tree;
@@ -140,7 +140,7 @@ TEST_F(DesktopShellTest, OpensLinksFilesAndMoviesWithTheDefaultHandler) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Path("record"));
-    EXPECT_TRUE(posix::ShellExecute(c.request));
+    EXPECT_TRUE(posix::OpenWithDesktop(c.request));
     EXPECT_EQ(Record(), (Lines{c.directory, "/dev/null", "1", c.target}));
     EXPECT_TRUE(NoChildLeft());
   }
@@ -165,7 +165,7 @@ TEST_F(DesktopShellTest, ReportsWhatCouldNotBeStarted) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Path("bin/xdg-open"));
     if (c.opener) InstallOpener(*c.opener);
-    EXPECT_FALSE(posix::ShellExecute(c.request));
+    EXPECT_FALSE(posix::OpenWithDesktop(c.request));
     EXPECT_TRUE(NoChildLeft());
   }
 }
@@ -190,7 +190,7 @@ TEST_F(DesktopShellTest, ALeadingDashNeverReachesTheOpenerAsAnOption) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Path("record"));
-    EXPECT_EQ(posix::ShellExecute(c.request), c.target.has_value());
+    EXPECT_EQ(posix::OpenWithDesktop(c.request), c.target.has_value());
     if (c.target) {
       EXPECT_EQ(Record(), (Lines{root, "/dev/null", "1", *c.target}));
     } else {
@@ -201,14 +201,14 @@ TEST_F(DesktopShellTest, ALeadingDashNeverReachesTheOpenerAsAnOption) {
 
 TEST_F(DesktopShellTest, AnOpenerThatCannotBeExecutedFails) {
   InstallOpener("exit 0", "/nonexistent/interpreter");
-  EXPECT_FALSE(posix::ShellExecute({"http://example.com/", "", "", 0}));
+  EXPECT_FALSE(posix::OpenWithDesktop({"http://example.com/", "", "", 0}));
   EXPECT_EQ(Record(), std::nullopt);
 }
 
 // Some handlers keep xdg-open in the foreground until they end.
 TEST_F(DesktopShellTest, AnOpenerStillRunningCountsAsStarted) {
   InstallOpener("echo $$ > '" + Path("pid") + "'\nexec sleep 30");
-  EXPECT_TRUE(posix::ShellExecute({"http://example.com/", "", "", 0}));
+  EXPECT_TRUE(posix::OpenWithDesktop({"http://example.com/", "", "", 0}));
   EXPECT_TRUE(NoChildLeft());
   pid_t pid = 0;
   std::ifstream(Path("pid")) >> pid;

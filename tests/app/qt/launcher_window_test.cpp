@@ -35,8 +35,8 @@ class DiscSystem : public platform::System {
   }
   platform::Text ProgramPath() const override { return programPath_; }
   char PathSeparator() const override { return inner_.PathSeparator(); }
-  bool ShellExecute(const platform::ShellRequest& request) override {
-    return inner_.ShellExecute(request);
+  bool OpenWithShell(const platform::ShellRequest& request) override {
+    return inner_.OpenWithShell(request);
   }
   platform::MutexResult CreateNamedMutex(const platform::Text&) override {
     return {platform::MutexState::Created, std::make_unique<platform::NamedMutex>()};

@@ -101,7 +101,7 @@ TEST_F(ApplicationTest, MessageBoxIsModalWithOkOnlyAndShowsWithoutAWindow) {
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
       box->accept();
     });
-    services_.app.MessageBox("Dosya bulunamad\xFD: Movie.avi", "Autorun", c.icon);
+    services_.app.ShowMessage("Dosya bulunamad\xFD: Movie.avi", "Autorun", c.icon);
     EXPECT_TRUE(seen);
   }
 }
@@ -115,7 +115,7 @@ TEST_F(ApplicationTest, MessageBoxStillShowsAfterTerminationBeforeTheLoop) {
       box->close();
     }
   });
-  services_.app.MessageBox("Autorun.inf yok", {}, platform::MessageIcon::None);
+  services_.app.ShowMessage("Autorun.inf yok", {}, platform::MessageIcon::None);
   EXPECT_TRUE(seen);
 }
 

@@ -42,8 +42,7 @@ class QtBackendTest : public ::testing::Test {
 
 // Every designed element, created in design order on one window.
 struct DesignedWindow {
-  explicit DesignedWindow(platform::Application& app)
-      : window(app.CreateWindow(design::kMainForm)) {
+  explicit DesignedWindow(platform::Application& app) : window(app.CreateForm(design::kMainForm)) {
     for (const auto& element : design::kMainFormElements) {
       switch (element.kind) {
         case design::Kind::Label:
