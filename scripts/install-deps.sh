@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the launcher needs to build, run and be tested; only what is missing.
+# Installs the Debian packages the launcher needs to build, run and be tested, and the packages
+# named as arguments; only what is missing.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   libxcb1-dev
   libjpeg62-turbo-dev
-  g++-mingw-w64-x86-64-posix wine wine64
+  "$@"
 )
 
 missing=()
