@@ -1,6 +1,7 @@
 #include "file_access.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -67,8 +68,8 @@ std::optional<std::string> ReadWholeFile(const platform::Text& path) {
       DWORD count = 0;
       if (!::ReadFile(file.Get(), &next, 1, &count, nullptr)) return std::nullopt;
       if (count == 0) return contents;
-      // Room for its size now, and half as much again at least, so that a file that keeps
-      // growing is still read in linear time.
+      // Room for its size now, and at least half as much again as read so far, so that a file that
+      // keeps growing is still read in linear time.
       size = SizeOf(file.Get());
       if (!size) return std::nullopt;
       std::optional<std::string> grown =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "temp_folder.h"
 #include "wide_text.h"
@@ -89,6 +90,33 @@ TEST_F(FileAccessTest, ReadsAFileAnotherProgramHasOpenForWriting) {
       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(writer);
   EXPECT_EQ(win32::ReadWholeFile("Autorun.inf"), "[Autorun]\r\n");
+}
+
+TEST_F(FileAccessTest, ReadsAGrowingFileAsFarAsItHadGrown) {
+  // Each read sees the file at some point of its growth: a prefix of everything written, at least
+  // what was there before.
+  std::string data(4 << 20, '\0');
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i % 253);
+  const std::size_t initial = 4096;
+  folder.AddFile(L"Buyuyen.bin", data.substr(0, initial));
+  const win32::UniqueHandle writer(::CreateFileW(
+      (folder.Root() / L"Buyuyen.bin").c_str(), FILE_APPEND_DATA,
+      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(writer);
+  std::thread grow([&] {
+    for (std::size_t at = initial; at < data.size(); at += 4096) {
+      DWORD written = 0;
+      if (!::WriteFile(writer.Get(), data.data() + at, 4096, &written, nullptr)) return;
+    }
+  });
+  bool consistent = true;
+  for (int i = 0; i < 50 && consistent; ++i) {
+    const std::optional<std::string> read = win32::ReadWholeFile("Buyuyen.bin");
+    consistent = read && read->size() >= initial && *read == data.substr(0, read->size());
+  }
+  grow.join();
+  EXPECT_TRUE(consistent);
+  EXPECT_TRUE(win32::ReadWholeFile("Buyuyen.bin") == data);
 }
 
 }  // namespace
