@@ -1,0 +1,23 @@
+// Files by Windows-1254 path, relative paths taken from the current directory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform.h"
+#include "unique_handle.h"
+
+namespace win32 {
+
+// True for an existing file, false for a directory or nothing.
+bool FileExists(const platform::Text& path);
+
+// The whole regular file, or nothing when it is absent, unreadable or not a regular file (a
+// directory, a device such as NUL or CON, a pipe).
+std::optional<std::string> ReadWholeFile(const platform::Text& path);
+
+// The regular file opened for reading, others may read and write it meanwhile; none for anything
+// else.
+UniqueHandle OpenRegularFile(const platform::Text& path);
+
+}  // namespace win32
