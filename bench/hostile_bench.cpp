@@ -110,7 +110,6 @@ struct Case {
   int buttons = 0;
   bool unrelated = false;
   bool keyed = true;
-  bool time_map = false;
   // The pictures section.
   int cover_side = 0;  // 0 for the frame-sized cover
   fs::path centre_png;
@@ -282,28 +281,25 @@ std::vector<Case> MakeCases(const Options& options) {
     }
   }
   if (options.sections.contains(Section::kButtons)) {
+    const auto add = [&](int count, bool unrelated, bool keyed, const std::string& disc, int runs) {
+      Case c = NewCase(Section::kButtons, ButtonsLabel(count, unrelated, keyed),
+                       MakeDisc(options, disc), runs);
+      c.buttons = count;
+      c.unrelated = unrelated;
+      c.keyed = keyed;
+      c.file_bytes = bench::WriteButtonsInf(c.disc / "Autorun.inf", sample, count, keyed,
+                                            unrelated ? kUnrelatedBesideButtons : 0);
+      cases.push_back(c);
+    };
     for (const bool unrelated : {false, true}) {
       for (const int count : kButtonCounts) {
-        Case c = NewCase(
-            Section::kButtons, ButtonsLabel(count, unrelated, true),
-            MakeDisc(options, "buttons-" + std::to_string(count) + (unrelated ? "-10MiB" : "")),
+        add(count, unrelated, true,
+            "buttons-" + std::to_string(count) + (unrelated ? "-10MiB" : ""),
             count == 10000 && unrelated ? options.huge_runs : options.runs);
-        c.buttons = count;
-        c.unrelated = unrelated;
-        c.time_map = true;
-        c.file_bytes = bench::WriteButtonsInf(c.disc / "Autorun.inf", sample, count, true,
-                                              unrelated ? kUnrelatedBesideButtons : 0);
-        cases.push_back(c);
       }
     }
     // The widgets' own share: as many buttons, every one on its defaults.
-    Case bare = NewCase(Section::kButtons, ButtonsLabel(10000, false, false),
-                        MakeDisc(options, "buttons-10000-unkeyed"), options.runs);
-    bare.buttons = 10000;
-    bare.keyed = false;
-    bare.time_map = true;
-    bare.file_bytes = bench::WriteButtonsInf(bare.disc / "Autorun.inf", sample, 10000, false, 0);
-    cases.push_back(bare);
+    add(10000, false, false, "buttons-10000-unkeyed", options.runs);
   }
   if (options.sections.contains(Section::kPictures)) {
     for (const int side : {0, kCoverSides[0], kCoverSides[1]}) {
@@ -353,7 +349,7 @@ void RunCase(const Options& options, std::optional<bench::MapWatcher>& watcher, 
     c.centre_shown = f.centre_shown;
     c.centre_difference = f.centre_difference;
   }
-  if (!c.time_map || !c.map_failure.empty()) return;
+  if (c.section != Section::kButtons || !c.map_failure.empty()) return;
   const bench::MapRun map = bench::TimeFirstMap(
       *watcher, {(c.disc / "Autorun").string()},
       {options.mem_cap, (c.disc / "autorun.log").string()}, {options.timeout, kPaintTime});

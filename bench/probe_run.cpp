@@ -6,14 +6,11 @@
 #include <map>
 #include <sstream>
 
+#include "probe_status.h"
+
 namespace bench {
 
 namespace {
-
-// The probe's own exit statuses.
-constexpr int kBoxShown = 3;
-constexpr int kOutOfMemory = 4;
-constexpr int kEndedEarly = 5;
 
 struct ProbeOutput {
   std::map<std::string, std::string> values;  // first word of a line -> the rest
@@ -65,13 +62,14 @@ ProbeRun RunProbe(const std::vector<std::string>& argv, const std::filesystem::p
   const int status = child.Status();
   const ProbeOutput output = ReadOutput(output_file);
   const auto box = output.values.find("box");
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kOutOfMemory) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kProbeOutOfMemory) {
     run.failure = OverMemory(limits.address_space_bytes);
-  } else if (WIFEXITED(status) && WEXITSTATUS(status) == kBoxShown && box != output.values.end()) {
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) == kProbeBoxShown &&
+             box != output.values.end()) {
     run.failure = box->second.find("alloc") != std::string::npos
                       ? OverMemory(limits.address_space_bytes)
                       : "message box: " + box->second;
-  } else if (WIFEXITED(status) && WEXITSTATUS(status) == kEndedEarly) {
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) == kProbeEndedEarly) {
     run.failure = "ended before its first frame";
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     run.failure = "failed (" + DescribeStatus(status) + ")" +

@@ -31,16 +31,14 @@
 #include <optional>
 #include <string_view>
 
+#include "clock.h"
 #include "lifecycle.h"
 #include "main_form.h"
+#include "probe_status.h"
 #include "qt_platform.h"
 
 namespace {
 
-constexpr int kBoxShown = 3;
-constexpr int kOutOfMemory = 4;
-constexpr int kEndedEarly = 5;
-constexpr int kUsage = 2;
 // Above this mean difference per channel the grabbed cover is not the expected centre: JPEG
 // decoders may round differently, a wrong crop differs by tens.
 constexpr double kCentreTolerance = 8.0;
@@ -48,14 +46,14 @@ constexpr std::chrono::milliseconds kLaterPaintWait{2000};
 
 long long Now() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+             bench::Clock::now().time_since_epoch())
       .count();
 }
 
 void OutOfMemory() {
   constexpr std::string_view kLine = "out-of-memory\n";
   (void)!write(STDOUT_FILENO, kLine.data(), kLine.size());
-  _exit(kOutOfMemory);
+  _exit(bench::kProbeOutOfMemory);
 }
 
 [[noreturn]] void Finish(int status) {
@@ -89,7 +87,7 @@ class FrameWatch : public QObject {
     if (event->type() == QEvent::Show) {
       if (auto* box = qobject_cast<QMessageBox*>(object)) {
         std::printf("box %s\n", box->text().toUtf8().constData());
-        Finish(kBoxShown);
+        Finish(bench::kProbeBoxShown);
       }
     } else if (event->type() == QEvent::Paint && !checkDue_ &&
                object->objectName() == QLatin1String("imgCover")) {
@@ -150,7 +148,7 @@ int main(int argc, char* argv[]) {
     expectedCentre = QString::fromLocal8Bit(argv[2]);
   } else if (argc != 1) {
     std::fputs("usage: setup_probe [--expect-centre PNG]\n", stderr);
-    return kUsage;
+    return bench::kProbeUsage;
   }
 
   qtbackend::QtPlatform qt;
@@ -163,5 +161,5 @@ int main(int argc, char* argv[]) {
   std::printf("setup_end_ns %lld\n", Now());
   std::fflush(stdout);
   services.app.Run(frmMain->Window());
-  Finish(kEndedEarly);
+  Finish(bench::kProbeEndedEarly);
 }

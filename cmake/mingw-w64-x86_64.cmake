@@ -21,7 +21,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # their discovery run in a prefix of the build's own, quietly, without the Mono and Gecko
 # install dialogs.
 find_program(LAUNCHER_WINE NAMES wine wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(LAUNCHER_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix CACHE PATH "Wine prefix the tests run in")
+set(LAUNCHER_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)  # scripts/test-windows.sh sets it up
 set(CMAKE_CROSSCOMPILING_EMULATOR
   /usr/bin/env WINEPREFIX=${LAUNCHER_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
   ${LAUNCHER_WINE})

@@ -1,7 +1,6 @@
 #include "main_form.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -28,17 +27,10 @@ platform::Box ReadButtonBox(const TIniFile& ini, std::string_view section,
   return {left, top, width, height};
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-  return std::accumulate(lines.begin(), lines.end(), std::string(),
-                         [](std::string text, const std::string& line) {
-                           return text.empty() ? line : std::move(text) + '\n' + line;
-                         });
-}
-
 }  // namespace
 
 SetupError::SetupError(std::vector<std::string> messages)
-    : std::runtime_error(JoinLines(messages)), messages_(std::move(messages)) {}
+    : std::runtime_error(messages.front()), messages_(std::move(messages)) {}
 
 TfrmMain::TfrmMain(platform::Platform& platform)
     : OneInstance(platform),
@@ -78,7 +70,6 @@ void TfrmMain::FormCreate() {
     platform_.app.Terminate();
     return;
   }
-  setupErrors_.clear();
   {
     const TIniFile ini(platform_.system.ReadFile(configPath));
 

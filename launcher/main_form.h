@@ -13,7 +13,7 @@
 #include "one_instance.h"
 #include "platform.h"
 
-// The failures of one set-up, in order and each once; every other step still ran.
+// The failures of one set-up, in order and each once (at least one); every other step still ran.
 class SetupError : public std::runtime_error {
  public:
   explicit SetupError(std::vector<std::string> messages);

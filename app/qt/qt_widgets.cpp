@@ -58,12 +58,11 @@ void ImageWidget::SetPicture(std::string path, QSize size) {
   size_ = size;
   decoded_ = QImage();
   decodedPart_ = QRect();
-  failed_ = false;
   update();
 }
 
 void ImageWidget::paintEvent(QPaintEvent* event) {
-  if (path_.empty() || failed_) return;
+  if (path_.empty()) return;  // no picture, or one that failed
   // Integer halves truncated toward zero, as the design's platform centres pictures.
   const QPoint origin((width() - size_.width()) / 2, (height() - size_.height()) / 2);
   // What this paint shows of the picture, in picture coordinates. A paint's area lies inside the
@@ -77,7 +76,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     decoded_ = DecodeJpegFilePart(path_, part);
     if (decoded_.isNull()) {
       decodedPart_ = QRect();
-      failed_ = true;
+      path_.clear();
       if (onFailed_) onFailed_();
       return;
     }

@@ -69,7 +69,6 @@ class ImageWidget : public QWidget {
   QSize size_;
   QImage decoded_;
   QRect decodedPart_;
-  bool failed_ = false;
   std::function<void()> onClick_;
   std::function<void()> onFailed_;
   bool pressed_ = false;

@@ -9,17 +9,15 @@
 #include "lifecycle.h"
 #include "main_form.h"
 #include "recording_platform.h"
+#include "small_jpeg.h"
 
 namespace {
-
-// The start of a 32 by 16 JPEG picture: all the recording backend reads is its frame header.
-const std::string kPicture("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x10\x00\x20\x01\x01\x11\x00", 15);
 
 // Files the configuration may name: the default banner, a picture the decoder fails on, one
 // that is no JPEG, the default movie and an installer.
 void AddDisc(recording::RecordingPlatform& rec) {
-  rec.files["Banner1.jpg"] = kPicture;
-  rec.files["Kapak.jpg"] = kPicture;
+  rec.files["Banner1.jpg"] = kSmallJpeg;
+  rec.files["Kapak.jpg"] = kSmallJpeg;
   rec.undecodable.insert("Kapak.jpg");
   rec.files["Bozuk.jpg"] = "GIF89a";
   rec.files["Movie.avi"] = "";

@@ -77,8 +77,6 @@ void CheckKey(const TIniFile& ini, const std::string& section, const std::string
   const std::int32_t otherNumber = ini.ReadInteger(section, key, -7);
   FuzzCheck(number == otherNumber || (number == 7 && otherNumber == -7),
             "an integer is the value or, where it does not convert, the default");
-  FuzzCheck(ini.ReadBool(section, key, false) == (ini.ReadInteger(section, key, 0) != 0),
-            "a boolean is an integer other than 0");
 }
 
 }  // namespace

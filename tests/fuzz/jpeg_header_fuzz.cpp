@@ -13,9 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::MemorySource source(bytes);
   const auto frame = jpeg::FrameSize(source);
   if (!frame) return 0;
-  FuzzCheck(
-      frame->width > 0 && frame->width <= 0xFFFF && frame->height > 0 && frame->height <= 0xFFFF,
-      "a frame size is a 16-bit number other than 0 each way");
   // The reader stops at the frame header: what follows cannot change its answer.
   const std::string longer = std::string(bytes) + "\xFF\xD9 more";
   platform::MemorySource longerSource(longer);

@@ -12,6 +12,7 @@
 #include "lifecycle.h"
 #include "main_form.h"
 #include "recording_platform.h"
+#include "small_jpeg.h"
 
 class FormFixture : public ::testing::Test {
  protected:
@@ -30,11 +31,7 @@ class FormFixture : public ::testing::Test {
   }
   void Create() { form = CreateMainForm(services); }
 
-  // The start of a 32 by 16 JPEG picture: all the recording backend checks is its frame header.
-  void AddPicture(const std::string& path) {
-    rec.files[path] =
-        std::string("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x10\x00\x20\x01\x01\x11\x00", 15);
-  }
+  void AddPicture(const std::string& path) { rec.files[path] = kSmallJpeg; }
 
   // The log entries from the first one that starts with `from` on.
   std::vector<std::string> LogFrom(const std::string& from) const {

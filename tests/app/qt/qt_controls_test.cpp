@@ -57,7 +57,6 @@ TEST_F(ControlsTest, PictureIsDrawnAtItsOwnSizeCentredAndCropped) {
   }
 }
 
-// Pictures written for a test into a folder of their own.
 QImage Grab(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB888);
 }
@@ -69,10 +68,11 @@ struct Shown {
   int failures;     // calls of the failed handler
 };
 
+// Pictures written for a test into a folder of their own.
 class PictureTest : public QtBackendTest {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string path = folder_.filePath(QString::fromStdString(name)).toStdString();
+    const std::string path = Path(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
