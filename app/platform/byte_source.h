@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -26,5 +27,10 @@ class MemorySource : public ByteSource {
  private:
   std::string_view data_;
 };
+
+// Every byte of the source, read into a buffer of `size` bytes (the size it is thought to have),
+// grown only if the source turns out longer; nothing on a read error or when no buffer that large
+// can be had, so a file too large to hold reads as an unreadable one.
+std::optional<std::string> ReadAll(ByteSource& source, std::uint64_t size);
 
 }  // namespace platform

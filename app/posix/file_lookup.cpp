@@ -1,19 +1,12 @@
 #include "file_lookup.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
-#include <new>
-#include <stdexcept>
 
 #include "cp1254.h"
-#include "unique_fd.h"
+#include "file_source.h"
 
 namespace posix {
 namespace {
@@ -56,21 +49,6 @@ std::optional<std::string> FindIgnoringCase(const std::string& directory,
   return best;
 }
 
-// A buffer of `size` bytes, or nothing when none can be had: a file too large to hold in memory
-// reads as an unreadable one.
-std::optional<std::string> Buffer(std::size_t size) {
-  try {
-    return std::string(size, '\0');
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  }
-  return std::nullopt;
-}
-
-std::size_t SizeOf(const struct stat& info) {
-  return static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
-}
-
 }  // namespace
 
 std::optional<std::string> ResolvePath(const std::string& path) {
@@ -106,36 +84,9 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  const std::optional<std::string> resolved = ResolvePath(path);
-  if (!resolved) return std::nullopt;
-  const UniqueFd fd(::open(resolved->c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info;
-  if (!fd || ::fstat(fd.Get(), &info) != 0) return std::nullopt;
-  // One byte more than the size fstat gives shows, once filled, that the file grew meanwhile.
-  std::optional<std::string> contents = Buffer(SizeOf(info) + 1);
-  if (!contents) return std::nullopt;
-  for (std::size_t filled = 0;;) {
-    if (filled == contents->size()) {
-      // Grown, or a file whose size fstat does not tell: room for its size now, and half as much
-      // again at least, so that a file that keeps growing is still read in linear time.
-      if (::fstat(fd.Get(), &info) != 0) return std::nullopt;
-      std::optional<std::string> grown =
-          Buffer(std::max(SizeOf(info) + 1, filled + filled / 2 + 4096));
-      if (!grown) return std::nullopt;
-      std::memcpy(grown->data(), contents->data(), filled);
-      contents.swap(grown);
-    }
-    const ssize_t count = ::read(fd.Get(), contents->data() + filled, contents->size() - filled);
-    if (count == 0) {
-      contents->resize(filled);  // smaller: never reallocates
-      return contents;
-    }
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    filled += static_cast<std::size_t>(count);
-  }
+  std::optional<FileSource> file = FileSource::OpenOnDisc(path);
+  if (!file) return std::nullopt;
+  return platform::ReadAll(*file, file->Size());
 }
 
 }  // namespace posix

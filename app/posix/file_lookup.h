@@ -14,7 +14,8 @@ std::optional<std::string> ResolvePath(const std::string& path);
 // True for an existing regular file (directories do not count).
 bool FileExists(const std::string& path);
 
-// The whole file, or nothing when it is absent or cannot be read.
+// The whole regular file, or nothing when it is absent, cannot be read or is no regular file (a
+// FIFO or device is neither waited on nor read).
 std::optional<std::string> ReadFile(const std::string& path);
 
 }  // namespace posix

@@ -1,6 +1,7 @@
 #include "file_lookup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -99,6 +100,9 @@ TEST_F(FileLookupTest, ReadFileGivesTheWholeFileOrNothing) {
   EXPECT_EQ(posix::ReadFile("Empty.inf"), "");
   EXPECT_EQ(posix::ReadFile("Resimler"), std::nullopt);
   EXPECT_EQ(posix::ReadFile("Yok.inf"), std::nullopt);
+  // A FIFO is neither waited on nor read.
+  ASSERT_EQ(::mkfifo((tree.Root() / "Fifo.inf").c_str(), 0600), 0);
+  EXPECT_EQ(posix::ReadFile("Fifo.inf"), std::nullopt);
 }
 
 TEST(ReadFile, ReadsAFileWhoseSizeFstatDoesNotTell) {
