@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "builtin_skin_manager.h"
 #include "platform.h"
-#include "qt_skin_manager.h"
 
 namespace qtbackend {
 
 class QtApplication : public platform::Application {
  public:
-  explicit QtApplication(const QtSkinManager& skins);
+  explicit QtApplication(const platform::BuiltinSkinManager& skins);
   ~QtApplication() override;
   QtApplication(const QtApplication&) = delete;
   QtApplication& operator=(const QtApplication&) = delete;
@@ -37,7 +37,7 @@ class QtApplication : public platform::Application {
  private:
   void LoadFonts();
 
-  const QtSkinManager& skins_;
+  const platform::BuiltinSkinManager& skins_;
   const platform::Text programPath_;
   // Qt keeps argc and argv for the application's lifetime: the program name alone.
   std::string programName_;

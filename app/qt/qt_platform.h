@@ -1,9 +1,9 @@
 // The Qt 6 Widgets backend: every platform service of the launcher on Linux.
 #pragma once
 
+#include "builtin_skin_manager.h"
 #include "platform.h"
 #include "qt_application.h"
-#include "qt_skin_manager.h"
 #include "qt_system.h"
 
 namespace qtbackend {
@@ -17,7 +17,7 @@ class QtPlatform {
   QtApplication& Application() { return app_; }
 
  private:
-  QtSkinManager skins_;
+  platform::BuiltinSkinManager skins_;
   QtApplication app_;
   QtSystem system_;
 };

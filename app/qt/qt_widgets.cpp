@@ -31,8 +31,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text_);
 }
 
-PanelWidget::PanelWidget(const QtSkinManager& skins, std::string_view section, int bevelWidth,
-                         QWidget* parent)
+PanelWidget::PanelWidget(const platform::BuiltinSkinManager& skins, std::string_view section,
+                         int bevelWidth, QWidget* parent)
     : QWidget(parent), skins_(skins), section_(section), bevelWidth_(bevelWidth) {}
 
 void PanelWidget::SetText(const QString& text) {
@@ -97,7 +97,8 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (clicked && onClick_) onClick_();
 }
 
-ButtonWidget::ButtonWidget(const QtSkinManager& skins, std::string_view section, QWidget* parent)
+ButtonWidget::ButtonWidget(const platform::BuiltinSkinManager& skins, std::string_view section,
+                           QWidget* parent)
     : QPushButton(parent), skins_(skins), section_(section) {
   setAttribute(Qt::WA_Hover);
 }

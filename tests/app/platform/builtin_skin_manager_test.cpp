@@ -1,10 +1,11 @@
+#include "builtin_skin_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "builtin_skin.h"
 #include "form_design.h"
-#include "qt_skin_manager.h"
 
-namespace qtbackend {
+namespace platform {
 namespace {
 
 TEST(SkinManagerTest, SelectsABuiltInSkinByItsExactNameElseTheFirstOne) {
@@ -17,15 +18,15 @@ TEST(SkinManagerTest, SelectsABuiltInSkinByItsExactNameElseTheFirstOne) {
       {"Nowhere", "MacMetal (internal)"},
   };
   for (const auto& c : cases) {
-    QtSkinManager skins;
+    BuiltinSkinManager skins;
     skins.SelectSkin(c.requested);
     EXPECT_EQ(skins.ActiveSkin(), c.active) << c.requested;
   }
-  EXPECT_EQ(QtSkinManager().ActiveSkin(), design::kBuiltinSkinName);
+  EXPECT_EQ(BuiltinSkinManager().ActiveSkin(), design::kBuiltinSkinName);
 }
 
 TEST(SkinManagerTest, BuiltInSkinHasEverySectionTheWindowIsDrawnWith) {
-  const QtSkinManager skins;
+  const BuiltinSkinManager skins;
   EXPECT_NE(skins.Section(skin::kFormSection), nullptr);
   for (const auto& element : design::kMainFormElements) {
     if (element.skinSection.empty()) continue;
@@ -34,4 +35,4 @@ TEST(SkinManagerTest, BuiltInSkinHasEverySectionTheWindowIsDrawnWith) {
 }
 
 }  // namespace
-}  // namespace qtbackend
+}  // namespace platform

@@ -6,13 +6,13 @@
 #include "builtin_skin.h"
 #include "platform.h"
 
-namespace qtbackend {
+namespace platform {
 
-class QtSkinManager : public platform::SkinManager {
+class BuiltinSkinManager : public SkinManager {
  public:
   // A built-in skin of exactly that name, letter case included; otherwise the first one.
-  void SelectSkin(const platform::Text& name) override;
-  platform::Text ActiveSkin() const override;
+  void SelectSkin(const Text& name) override;
+  Text ActiveSkin() const override;
 
   // The active skin's section of that name, or nothing when the skin has none.
   const skin::Section* Section(std::string_view name) const;
@@ -21,4 +21,4 @@ class QtSkinManager : public platform::SkinManager {
   const skin::Skin* active_ = &skin::kBuiltinSkins.front();
 };
 
-}  // namespace qtbackend
+}  // namespace platform
