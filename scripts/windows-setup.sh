@@ -1,0 +1,66 @@
+# Sourced by the Windows scripts: installs what is missing, configures the cross build in
+# build-windows/ and makes its Wine prefix ready, then starts, for the rest of the script, one
+# wine server and a virtual X display of its own, both stopped when the script exits. Sets
+# root, build, WINEPREFIX and DISPLAY; stop_windows_session is the exit trap.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+bash "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_WITH_QT=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+
+# The same prefix and settings the toolchain hands every test; made once, before the build
+# discovers the tests in it.
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wine wineboot -i  # its note on syswow64 only says there is no 32-bit Wine, which is not needed
+  wineserver -w  # the registry is on disk once the server has gone
+fi
+# Wine's own fonts, Tahoma among them; a fresh prefix has none and draws with Liberation Sans.
+cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+
+# One wine server and one set of Wine's own services for the whole run, instead of one per test
+# process. The services start here with no pipe of ours: started by a test, they would hold its
+# output pipe open and its caller would wait for them.
+if ! wineserver -p; then
+  echo "A wine server already runs for $WINEPREFIX: stop it (WINEPREFIX=$WINEPREFIX wineserver -k) or let its run end." >&2
+  exit 1
+fi
+xvfb=
+stop_windows_session() {
+  wineserver -k 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+}
+trap stop_windows_session EXIT
+
+# A display no one else uses: the first free number from 99 whose server answers and is ours.
+display=99
+while :; do
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+  done
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  kill -0 "$xvfb" 2>/dev/null && break
+  display=$((display + 1))  # taken in the meantime
+done
+export DISPLAY=":$display"
+
+# Without a window manager Wine draws the window frames itself when it does not leave the windows
+# to one ("Managed"). Every run starts at 96 dpi, whatever a stopped run left.
+cat >"$build/wine-settings.reg" <<'EOF'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"LogPixels"=dword:00000060
+EOF
+wine regedit /S "$(winepath -w "$build/wine-settings.reg")" </dev/null >/dev/null 2>&1
+wine wineboot </dev/null >/dev/null 2>&1

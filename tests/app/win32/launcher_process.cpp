@@ -1,0 +1,181 @@
+#include "launcher_process.h"
+
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr wchar_t kMessageBoxClass[] = L"#32770";
+constexpr int kMessageTextId = 0xFFFF;
+
+std::vector<HWND> TopLevel() {
+  std::vector<HWND> windows;
+  ::EnumWindows(
+      [](HWND window, LPARAM list) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline) {
+    if (done()) return true;
+    // A window of this thread answers what the program sends it meanwhile.
+    for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+      ::DispatchMessageW(&message);
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  return done();
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[256];
+  const int length = ::GetClassNameW(window, name, 256);
+  return std::wstring(name, length > 0 ? length : 0);
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+  return text;
+}
+
+RECT BoxIn(HWND child, HWND window) {
+  RECT box{};
+  ::GetWindowRect(child, &box);
+  ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
+  return box;
+}
+
+SIZE ClientSize(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  return {client.right - client.left, client.bottom - client.top};
+}
+
+std::vector<HWND> Children(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* className) {
+  std::vector<HWND> matching;
+  for (HWND child : Children(parent)) {
+    if (ClassName(child) == className) matching.push_back(child);
+  }
+  return matching;
+}
+
+MessageBoxView ViewMessageBox(HWND box) {
+  wchar_t text[4096];
+  MessageBoxView view{
+      .window = box,
+      .caption = WindowText(box),
+      .text = std::wstring(text, ::GetDlgItemTextW(box, kMessageTextId, text, 4096)),
+      .owner = ::GetWindow(box, GW_OWNER)};
+  // The icon control is the static control of style SS_ICON; Wine and Windows give it
+  // different IDs.
+  for (HWND child : ChildrenOfClass(box, L"Static")) {
+    if ((::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+        ::SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+      view.hasIcon = true;
+    }
+  }
+  return view;
+}
+
+void DismissMessageBox(HWND box) { ::PostMessageW(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }
+
+LauncherProcess::LauncherProcess(const std::filesystem::path& program,
+                                 const std::filesystem::path& directory) {
+  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        directory.c_str(), &startup, &started)) {
+    throw std::runtime_error("cannot start " + program.string() + ": error " +
+                             std::to_string(::GetLastError()));
+  }
+  ::CloseHandle(started.hThread);
+  process_ = win32::UniqueHandle(started.hProcess);
+  id_ = started.dwProcessId;
+}
+
+LauncherProcess::~LauncherProcess() { Kill(); }
+
+bool LauncherProcess::Running() const {
+  return ::WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> LauncherProcess::WaitForExit(std::chrono::milliseconds timeout) const {
+  if (::WaitForSingleObject(process_.Get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+    return std::nullopt;
+  }
+  DWORD code = 0;
+  ::GetExitCodeProcess(process_.Get(), &code);
+  return code;
+}
+
+void LauncherProcess::Kill() {
+  if (!Running()) return;
+  ::TerminateProcess(process_.Get(), 1);
+  ::WaitForSingleObject(process_.Get(), static_cast<DWORD>(kStartTimeout.count()));
+}
+
+std::vector<HWND> LauncherProcess::TopLevelWindows() const {
+  std::vector<HWND> own;
+  for (HWND window : TopLevel()) {
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == id_) own.push_back(window);
+  }
+  return own;
+}
+
+HWND LauncherProcess::WaitForWindow(const wchar_t* className, std::chrono::milliseconds timeout,
+                                    const std::function<bool(HWND)>& accept) const {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND window : TopLevelWindows()) {
+          if (ClassName(window) == className && (!accept || accept(window))) {
+            found = window;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeout);
+  return found;
+}
+
+HWND LauncherProcess::ApplicationWindow(std::chrono::milliseconds timeout) const {
+  return WaitForWindow(L"TApplication", timeout);
+}
+
+HWND LauncherProcess::MainWindow(std::chrono::milliseconds timeout) const {
+  return WaitForWindow(L"TfrmMain", timeout, [](HWND main) {
+    const HWND owner = ::GetWindow(main, GW_OWNER);
+    return owner && ClassName(owner) == L"TApplication" && ::IsWindowVisible(main);
+  });
+}
+
+HWND LauncherProcess::MessageBoxWindow(std::chrono::milliseconds timeout) const {
+  return WaitForWindow(kMessageBoxClass, timeout, [](HWND box) { return ::IsWindowVisible(box); });
+}
+
+}  // namespace e2e

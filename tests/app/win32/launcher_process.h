@@ -1,0 +1,85 @@
+// The launcher program started as Windows starts it from a disc, and its windows as another
+// program sees them. Every wait is bounded.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "unique_handle.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Wine may take several seconds to start a process and open its first window.
+inline constexpr std::chrono::milliseconds kStartTimeout = 10s;
+// Anything the running program does in answer to a message.
+inline constexpr std::chrono::milliseconds kReplyTimeout = 5s;
+
+// Polls done() until it holds or the timeout has passed; its last answer.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+std::wstring ClassName(HWND window);
+std::wstring WindowText(HWND window);
+// The child's window box in the client coordinates of the window it lies in.
+RECT BoxIn(HWND child, HWND window);
+// Client width and height.
+SIZE ClientSize(HWND window);
+// Direct children, in the window's z-order.
+std::vector<HWND> Children(HWND parent);
+std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* className);
+
+// A standard message box as seen from outside.
+struct MessageBoxView {
+  HWND window = nullptr;
+  std::wstring caption;
+  std::wstring text;
+  HWND owner = nullptr;
+  // Its icon control holds an icon: the stop box has one, a plain box none. The icon's picture
+  // lives in the box's process and cannot be compared from here.
+  bool hasIcon = false;
+};
+MessageBoxView ViewMessageBox(HWND box);
+// Presses OK.
+void DismissMessageBox(HWND box);
+
+// A started program: killed, if it still runs, when it goes, and waited for, so that the next
+// start never meets it.
+class LauncherProcess {
+ public:
+  // Starts program with just its quoted path as the command line, in directory.
+  LauncherProcess(const std::filesystem::path& program, const std::filesystem::path& directory);
+  ~LauncherProcess();
+  LauncherProcess(const LauncherProcess&) = delete;
+  LauncherProcess& operator=(const LauncherProcess&) = delete;
+
+  DWORD Id() const { return id_; }
+  bool Running() const;
+  // The exit code once it ended within the timeout; nothing while it still runs.
+  std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = kReplyTimeout) const;
+  void Kill();
+
+  std::vector<HWND> TopLevelWindows() const;
+  // The first visible or invisible top-level window of the class for which accept holds, once
+  // there is one; null when the timeout passed first.
+  HWND WaitForWindow(const wchar_t* className, std::chrono::milliseconds timeout,
+                     const std::function<bool(HWND)>& accept = {}) const;
+  // The application window, once it is there.
+  HWND ApplicationWindow(std::chrono::milliseconds timeout = kStartTimeout) const;
+  // The main window, once it is owned by the application window and visible.
+  HWND MainWindow(std::chrono::milliseconds timeout = kStartTimeout) const;
+  // A message box of this process, once one shows.
+  HWND MessageBoxWindow(std::chrono::milliseconds timeout = kStartTimeout) const;
+
+ private:
+  win32::UniqueHandle process_;
+  DWORD id_ = 0;
+};
+
+}  // namespace e2e

@@ -1,0 +1,41 @@
+// Stands in for a program the launcher has the shell start: appends the command line it was given
+// and its current directory, one UTF-8 line each, to the file named by LAUNCHER_STAND_IN_LOG, then
+// ends. The launcher and the shell hand their environment on to it.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
+  return bytes;
+}
+
+std::wstring CurrentDirectory() {
+  std::wstring directory(::GetCurrentDirectoryW(0, nullptr), L'\0');
+  directory.resize(::GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data()));
+  return directory;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  wchar_t log[MAX_PATH];
+  const DWORD length = ::GetEnvironmentVariableW(L"LAUNCHER_STAND_IN_LOG", log, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return 1;
+  const HANDLE file = ::CreateFileW(log, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  const std::string lines = Utf8(::GetCommandLineW()) + "\n" + Utf8(CurrentDirectory()) + "\n";
+  DWORD written = 0;
+  const BOOL ok =
+      ::WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+  ::CloseHandle(file);
+  return ok && written == lines.size() ? 0 : 1;
+}

@@ -1,0 +1,115 @@
+#include "stand_ins.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "launcher_process.h"
+
+namespace e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kLogVariable[] = L"LAUNCHER_STAND_IN_LOG";
+constexpr wchar_t kPlayer[] = L"C:\\Program Files\\Windows Media Player\\mplayer2.exe";
+constexpr wchar_t kMovieType[] = L".avi";
+constexpr wchar_t kProgramId[] = L"DiscLauncherTest.Movie";
+
+std::wstring FromUtf8(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  const int size =
+      ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                        size);
+  return text;
+}
+
+std::optional<std::wstring> Environment(const wchar_t* name) {
+  const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring value(size, L'\0');
+  value.resize(::GetEnvironmentVariableW(name, value.data(), size));
+  return value;
+}
+
+std::optional<std::wstring> DefaultValue(const wchar_t* key) {
+  wchar_t value[512];
+  DWORD size = sizeof(value);
+  if (::RegGetValueW(HKEY_CLASSES_ROOT, key, nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+      ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return std::wstring(value);
+}
+
+LSTATUS SetDefaultValue(const std::wstring& key, const std::wstring& value) {
+  return ::RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, REG_SZ, value.c_str(),
+                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace
+
+StandInLog::StandInLog(fs::path file)
+    : file_(std::move(file)), previous_(Environment(kLogVariable)) {
+  ::SetEnvironmentVariableW(kLogVariable, file_.c_str());
+}
+
+StandInLog::~StandInLog() {
+  ::SetEnvironmentVariableW(kLogVariable, previous_ ? previous_->c_str() : nullptr);
+}
+
+std::vector<std::wstring> StandInLog::Lines() const {
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<std::wstring> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(FromUtf8(line));
+  return lines;
+}
+
+std::optional<StandInLog::Start> StandInLog::WaitForStart(std::chrono::milliseconds timeout) const {
+  std::vector<std::wstring> lines;
+  if (!WaitUntil([&] { return (lines = Lines()).size() >= 2; }, timeout)) return std::nullopt;
+  return Start{lines[0], lines[1]};
+}
+
+PlayerAtFixedPath::PlayerAtFixedPath(const fs::path& source) {
+  const fs::path folder = Path().parent_path();
+  madeFolder_ = fs::create_directories(folder);
+  fs::copy_file(source, Path(), fs::copy_options::overwrite_existing);
+}
+
+PlayerAtFixedPath::~PlayerAtFixedPath() {
+  std::error_code ignored;
+  fs::remove(Path(), ignored);
+  if (madeFolder_) fs::remove(Path().parent_path(), ignored);
+}
+
+fs::path PlayerAtFixedPath::Path() { return kPlayer; }
+
+// Wine looks file types up in the machine's classes only, not in the user's
+// (HKCU\Software\Classes), so the type goes where both systems find it.
+MovieAssociation::MovieAssociation(const fs::path& program)
+    : previousType_(DefaultValue(kMovieType)) {
+  for (const auto& [key, value] :
+       {std::pair<std::wstring, std::wstring>{std::wstring(kProgramId) + L"\\shell\\open\\command",
+                                              L"\"" + program.wstring() + L"\" \"%1\""},
+        {kMovieType, kProgramId}}) {
+    if (const LSTATUS status = SetDefaultValue(key, value); status != ERROR_SUCCESS) {
+      throw std::runtime_error("cannot register the movie file type: error " +
+                               std::to_string(status));
+    }
+  }
+}
+
+MovieAssociation::~MovieAssociation() {
+  if (previousType_) {
+    SetDefaultValue(kMovieType, *previousType_);
+  } else {
+    ::RegDeleteTreeW(HKEY_CLASSES_ROOT, kMovieType);
+  }
+  ::RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgramId);
+}
+
+}  // namespace e2e
