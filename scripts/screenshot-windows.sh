@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs Autorun.exe on a copy of the sample disc in examples/ under Wine, on a virtual display of
+# its own, and saves its window with the frame Wine draws: docs/screenshot-windows.png at 96 dpi
+# and docs/screenshot-windows-150.png at 144 dpi (150 %). Prints their paths.
+set -euo pipefail
+source "$(dirname "$0")/windows-setup.sh"
+cmake --build "$build" -j "$(nproc)" --target autorun_exe
+
+# The launcher reads Autorun.inf beside its own program file, as on a real disc.
+disc="$build/screenshot-disc"
+rm -rf "$disc"
+cp -r "$root/examples" "$disc"
+cp "$build/app/win32/Autorun.exe" "$disc/"
+cd "$disc"
+
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    </dev/null >/dev/null 2>&1
+}
+launcher=
+trap 'kill "$launcher" 2>/dev/null || true; set_dpi 96; stop_windows_session' EXIT
+
+# screenshot DPI FILE: the main window, its caption the title after ten blanks.
+screenshot() {
+  set_dpi "$1"
+  wine Autorun.exe </dev/null >/dev/null 2>&1 &
+  launcher=$!
+  local window
+  window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$launcher" --name '^ {10}' |
+    head -n 1)
+  sleep 1  # pictures drawn
+  import -window "$window" "$2"
+  kill "$launcher"
+  wait "$launcher" || true  # the next start must not meet this one
+  echo "Screenshot of Autorun.exe on the sample disc at $1 dpi: $2"
+}
+screenshot 96 "$root/docs/screenshot-windows.png"
+screenshot 144 "$root/docs/screenshot-windows-150.png"
