@@ -22,7 +22,8 @@ struct PicturePart {
 // read from `source`, whose data is `size` bytes long. Nothing when the part lies outside the
 // picture, when the data is not JPEG or cannot be decoded at all, and when the whole picture,
 // which WIC's decoder may hold decoded at once, would take more than 256 MiB at four bytes a
-// pixel. Damaged or cut-short image data gives what the decoder makes of it.
+// pixel. Data cut short, or whose reads fail, ends there as if it ended with the end-of-image
+// marker; damaged image data gives what the decoder makes of it.
 std::optional<PicturePart> DecodeJpegPart(platform::ByteSource& source, std::uint64_t size,
                                           const platform::Box& part);
 
