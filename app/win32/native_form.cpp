@@ -100,28 +100,37 @@ void DrawCaption(HDC dc, const std::wstring& caption, RECT area, HFONT font, COL
   ::DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &area, format);
 }
 
-// The visible part of an image's picture, drawn at the screen's scale; a picture the decoder
-// cannot read fails once and is dropped.
-void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const Scale& scale) {
-  if (!image.visible || image.path.empty()) return;
-  RECT shownArea;
+// A screen area in design pixels, widened to whole pixels.
+platform::Box DesignArea(const RECT& area, const Scale& scale) {
+  const int left = scale.FloorToDesign(area.left);
+  const int top = scale.FloorToDesign(area.top);
+  return {left, top, scale.CeilToDesign(area.right) - left, scale.CeilToDesign(area.bottom) - top};
+}
+
+// The part of an image's picture under a screen area of its panel, in picture coordinates.
+platform::Box PicturePartUnder(const ImageState& image, const RECT& area, const Scale& scale) {
+  RECT inImage;
   const RECT box = scale.ToScreen(image.box);
-  if (!::IntersectRect(&shownArea, &box, &exposed)) return;
+  if (!::IntersectRect(&inImage, &box, &area)) return {};
   // Integer halves truncated toward zero, as the design's platform centres pictures.
   const int originLeft = image.box.left + (image.box.width - image.size.width) / 2;
   const int originTop = image.box.top + (image.box.height - image.size.height) / 2;
-  const platform::Box exposedDesign{
-      scale.FloorToDesign(shownArea.left), scale.FloorToDesign(shownArea.top),
-      scale.CeilToDesign(shownArea.right) - scale.FloorToDesign(shownArea.left),
-      scale.CeilToDesign(shownArea.bottom) - scale.FloorToDesign(shownArea.top)};
-  const platform::Box shown =
-      Intersection({0, 0, image.size.width, image.size.height},
-                   {exposedDesign.left - originLeft, exposedDesign.top - originTop,
-                    exposedDesign.width, exposedDesign.height});
+  const platform::Box under = DesignArea(inImage, scale);
+  return Intersection({0, 0, image.size.width, image.size.height},
+                      {under.left - originLeft, under.top - originTop, under.width, under.height});
+}
+
+// The picture of an image where it is exposed, at the screen's scale. What shows of it in the
+// window is decoded at once, since the system's decoder may decode the whole picture for any part;
+// a picture the decoder cannot read fails once and is dropped.
+void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const RECT& visible,
+                  const Scale& scale) {
+  if (!image.visible || image.path.empty()) return;
+  const platform::Box shown = PicturePartUnder(image, exposed, scale);
   if (shown.width <= 0 || shown.height <= 0) return;
   if (!image.decoded || !Contains(image.decoded->box, shown)) {
-    // Growing the part, so that paints of pieces decode the picture a few times at most.
-    const platform::Box part = image.decoded ? Union(image.decoded->box, shown) : shown;
+    platform::Box part = Union(shown, PicturePartUnder(image, visible, scale));
+    if (image.decoded) part = Union(part, image.decoded->box);
     image.decoded = DecodeJpegFilePart(image.path, part);
     if (!image.decoded) {
       image.path.clear();
@@ -130,9 +139,14 @@ void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const Scale& s
     }
   }
   const PicturePart& picture = *image.decoded;
+  const int originLeft = image.box.left + (image.box.width - image.size.width) / 2;
+  const int originTop = image.box.top + (image.box.height - image.size.height) / 2;
   const RECT target =
       scale.ToScreen(platform::Box{originLeft + picture.box.left, originTop + picture.box.top,
                                    picture.box.width, picture.box.height});
+  RECT clip;
+  const RECT box = scale.ToScreen(image.box);
+  ::IntersectRect(&clip, &box, &exposed);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = picture.box.width;
@@ -141,7 +155,7 @@ void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const Scale& s
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   SavedDc saved(dc);
-  ::IntersectClipRect(dc, shownArea.left, shownArea.top, shownArea.right, shownArea.bottom);
+  ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
   if (!scale.IsIdentity()) {
     ::SetStretchBltMode(dc, HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
@@ -149,6 +163,16 @@ void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const Scale& s
   ::StretchDIBits(dc, target.left, target.top, target.right - target.left,
                   target.bottom - target.top, 0, 0, picture.box.width, picture.box.height,
                   picture.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// What of a panel lies inside its form's client area, in the panel's coordinates.
+RECT VisibleArea(const PanelState& panel) {
+  RECT form = ClientRect(panel.form->hwnd);
+  ::MapWindowPoints(panel.form->hwnd, panel.hwnd, reinterpret_cast<POINT*>(&form), 2);
+  RECT visible{};
+  const RECT client = ClientRect(panel.hwnd);
+  ::IntersectRect(&visible, &client, &form);
+  return visible;
 }
 
 void PaintForm(FormState& form) {
@@ -183,7 +207,8 @@ void PaintPanel(PanelState& panel) {
   DrawCaption(dc, panel.caption, client, panel.font, textColor, kCaptionFormat);
   // A picture that fails may have its panel changed by the handler: paint from a copy.
   const auto images = panel.images;
-  for (const auto& image : images) PaintPicture(dc, *image, paint.Exposed(), scale);
+  const RECT visible = VisibleArea(panel);
+  for (const auto& image : images) PaintPicture(dc, *image, paint.Exposed(), visible, scale);
 }
 
 void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
