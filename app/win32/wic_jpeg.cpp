@@ -1,0 +1,135 @@
+#include "wic_jpeg.h"
+
+#include <wincodec.h>
+#include <windows.h>
+#include <wrl/client.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <span>
+
+#include "byte_stream.h"
+#include "file_source.h"
+#include "jpeg_header.h"
+
+namespace win32 {
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+// Wine's decoder decodes the whole picture into memory, whatever part is asked for, so that the
+// picture's size is what bounds time and memory. This is the Linux decoder's cap, at the four bytes
+// a pixel the decoder takes at most (CMYK).
+constexpr std::uint64_t kMemoryCap = 256 * 1024 * 1024;
+constexpr std::uint64_t kMaxBytesPerPixel = 4;
+
+constexpr char kEndOfImage[] = {'\xFF', '\xD9'};
+
+// The data, then an end-of-image marker where it ends or a read fails, as the Linux decoder has
+// it: Wine's decoder fails on data that stops short of the marker, where it would otherwise
+// decode as far as the data goes.
+class EndMarkedSource : public platform::ByteSource {
+ public:
+  explicit EndMarkedSource(platform::ByteSource& data) : data_(data) {}
+
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<char> out) override {
+    std::size_t done = 0;
+    if (offset < end_) {
+      done = data_.ReadAt(offset, out).value_or(0);
+      if (done == out.size()) return done;
+      end_ = offset + done;
+    }
+    for (std::uint64_t at = offset + done; done < out.size() && at - end_ < sizeof kEndOfImage;
+         ++at) {
+      out[done++] = kEndOfImage[at - end_];
+    }
+    return done;
+  }
+
+ private:
+  platform::ByteSource& data_;
+  std::uint64_t end_ = std::numeric_limits<std::uint64_t>::max();  // until a read finds it
+};
+
+// The part within a picture of that size; nothing when none of it is.
+std::optional<platform::Box> Within(const platform::Box& part, std::int64_t width,
+                                    std::int64_t height) {
+  const std::int64_t left = std::max<std::int64_t>(part.left, 0);
+  const std::int64_t top = std::max<std::int64_t>(part.top, 0);
+  const std::int64_t right = std::min(std::int64_t{part.left} + part.width, width);
+  const std::int64_t bottom = std::min(std::int64_t{part.top} + part.height, height);
+  if (left >= right || top >= bottom) return std::nullopt;
+  return platform::Box{static_cast<int>(left), static_cast<int>(top),
+                       static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
+std::optional<PicturePart> Decode(platform::ByteSource& source, std::uint64_t size,
+                                  const platform::Box& part) {
+  ComPtr<IWICImagingFactory> factory;
+  if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&factory)))) {
+    return std::nullopt;
+  }
+  // The JPEG decoder by name: one found from the data would take any format WIC knows.
+  ComPtr<IWICBitmapDecoder> decoder;
+  if (FAILED(factory->CreateDecoder(GUID_ContainerFormatJpeg, nullptr, &decoder))) {
+    return std::nullopt;
+  }
+  EndMarkedSource data(source);
+  const ComPtr<ByteStream> stream = ByteStream::Make(data, size + sizeof kEndOfImage);
+  ComPtr<IWICBitmapFrameDecode> frame;
+  UINT width = 0;
+  UINT height = 0;
+  if (FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand)) ||
+      FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height))) {
+    return std::nullopt;
+  }
+  const std::optional<platform::Box> box = Within(part, width, height);
+  if (!box) return std::nullopt;
+  ComPtr<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,
+                                   WICBitmapDitherTypeNone, nullptr, 0.0,
+                                   WICBitmapPaletteTypeCustom))) {
+    return std::nullopt;
+  }
+  PicturePart decoded{*box, std::vector<std::uint32_t>(static_cast<std::size_t>(box->width) *
+                                                       static_cast<std::size_t>(box->height))};
+  const WICRect rect{box->left, box->top, box->width, box->height};
+  const UINT stride = static_cast<UINT>(box->width) * sizeof(std::uint32_t);
+  if (FAILED(converter->CopyPixels(&rect, stride, stride * static_cast<UINT>(box->height),
+                                   reinterpret_cast<BYTE*>(decoded.pixels.data())))) {
+    return std::nullopt;
+  }
+  return decoded;
+}
+
+}  // namespace
+
+std::optional<PicturePart> DecodeJpegPart(platform::ByteSource& source, std::uint64_t size,
+                                          const platform::Box& part) {
+  // The frame header first: it costs a few small reads, and settles what needs no decoder.
+  const std::optional<jpeg::Size> declared = jpeg::FrameSize(source);
+  if (!declared || !Within(part, declared->width, declared->height) ||
+      static_cast<std::uint64_t>(declared->width) * static_cast<std::uint64_t>(declared->height) *
+              kMaxBytesPerPixel >
+          kMemoryCap) {
+    return std::nullopt;
+  }
+  try {
+    return Decode(source, size, part);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<PicturePart> DecodeJpegFilePart(const platform::Text& path,
+                                              const platform::Box& part) {
+  std::optional<FileSource> file = FileSource::Open(path);
+  if (!file) return std::nullopt;
+  return DecodeJpegPart(*file, file->Size(), part);
+}
+
+}  // namespace win32

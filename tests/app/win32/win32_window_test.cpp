@@ -1,0 +1,126 @@
+#include "win32_window.h"
+
+#include <gtest/gtest.h>
+
+#include "form_design.h"
+#include "window_test_support.h"
+
+namespace win32 {
+namespace {
+
+const design::Element& Designed(std::string_view name) {
+  for (const auto& element : design::kMainFormElements) {
+    if (element.name == name) return element;
+  }
+  throw std::logic_error("no such element");
+}
+
+platform::Box ClientSize(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  return {0, 0, client.right, client.bottom};
+}
+
+TEST(Win32WindowTest, IsAnOwnedFixedWindowOfTheDesignedClientSize) {
+  FormFixture fixture;
+  const HWND form = fixture.Form();
+  EXPECT_EQ(ClassOf(form), L"TfrmMain");
+  EXPECT_EQ(::GetWindow(form, GW_OWNER), fixture.app.Handle());
+  EXPECT_EQ(ClassOf(fixture.app.Handle()), L"TApplication");
+  EXPECT_EQ(ClientSize(form), (platform::Box{0, 0, 488, 504}));
+  const LONG_PTR style = ::GetWindowLongPtrW(form, GWL_STYLE);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX));
+
+  fixture.window->SetClientSize(300, 200);
+  EXPECT_EQ(ClientSize(form), (platform::Box{0, 0, 300, 200}));
+  fixture.window->SetCaption("Ba\xFEl\xFDk");  // "Başlık"
+  EXPECT_EQ(TextOf(form), L"Ba\u015Fl\u0131k");
+}
+
+TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
+  FormFixture fixture;
+  const auto panel = fixture.window->CreatePanel(Designed("pnlCover"));
+  const auto button = fixture.window->CreateButton(Designed("btnClose"));
+  const auto label = fixture.window->CreateLabel(Designed("lblTitle"));
+  const HWND form = fixture.Form();
+
+  const HWND panelWindow = ChildCaptioned(form, L"Kapak");
+  ASSERT_NE(panelWindow, nullptr);
+  EXPECT_EQ(ClassOf(panelWindow), L"TsPanel");
+  EXPECT_EQ(BoxOf(panelWindow), Designed("pnlCover").box);
+  EXPECT_TRUE(::IsWindowVisible(panelWindow) || !::IsWindowVisible(form));
+
+  const HWND buttonWindow = ChildCaptioned(form, L"Kapat");
+  ASSERT_NE(buttonWindow, nullptr);
+  EXPECT_EQ(ClassOf(buttonWindow), L"Button");
+  EXPECT_EQ(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+  EXPECT_EQ(BoxOf(buttonWindow), Designed("btnClose").box);
+  EXPECT_FALSE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);  // designed hidden
+  EXPECT_EQ(ChildrenOf(form).size(), 2u);  // the label is drawn by the form
+
+  button->SetCaption("&Filmi G\xF6ster");
+  button->SetBounds({10, 20, 30, 40});
+  button->SetVisible(true);
+  EXPECT_EQ(TextOf(buttonWindow), L"&Filmi G\u00F6ster");
+  EXPECT_EQ(BoxOf(buttonWindow), (platform::Box{10, 20, 30, 40}));
+  EXPECT_TRUE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);
+  panel->SetCaption("Resim Yok");
+  EXPECT_EQ(TextOf(panelWindow), L"Resim Yok");
+}
+
+TEST(Win32WindowTest, RunTimeButtonsStackNewestOnTopAndGoWithTheirControl) {
+  FormFixture fixture;
+  auto first = fixture.window->CreateRuntimeButton();
+  first->SetCaption("first");
+  auto second = fixture.window->CreateRuntimeButton();
+  second->SetCaption("second");
+  const HWND form = fixture.Form();
+  const std::vector<HWND> children = ChildrenOf(form);
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(TextOf(children[0]), L"second");
+  EXPECT_EQ(BoxOf(children[0]), (platform::Box{0, 0, 75, 25}));
+  EXPECT_TRUE(::GetWindowLongPtrW(children[0], GWL_STYLE) & WS_TABSTOP);
+  POINT inside{10, 10};
+  EXPECT_EQ(::ChildWindowFromPoint(form, inside), children[0]);
+
+  second.reset();
+  EXPECT_EQ(ChildrenOf(form).size(), 1u);
+  first->SetTabStop(false);
+  EXPECT_FALSE(::GetWindowLongPtrW(ChildrenOf(form)[0], GWL_STYLE) & WS_TABSTOP);
+}
+
+TEST(Win32WindowTest, AbsurdBoxesAreBroughtIntoBoundsWithoutOverflow) {
+  FormFixture fixture;
+  auto button = fixture.window->CreateRuntimeButton();
+  auto panel = fixture.window->CreatePanel(Designed("pnlBanner1"));
+  const int extremes[] = {INT_MIN, -1, INT_MAX};
+  for (const int value : extremes) {
+    button->SetBounds({value, value, value, value});
+    panel->SetBounds({value, value, value, value});
+    fixture.window->SetClientSize(value, value);
+  }
+  const platform::Box box = BoxOf(ChildrenOf(fixture.Form())[1]);
+  EXPECT_GE(box.width, 0);
+  EXPECT_LT(box.left, INT_MAX / 2);
+}
+
+TEST(Win32WindowTest, ScalesBoxesAndFontsForADenserScreen) {
+  platform::BuiltinSkinManager skins;
+  Win32Application app(skins);
+  Win32Window window(design::kMainForm, skins, Scale(144), app.Handle(), {});
+  const auto button = window.CreateButton(Designed("btnClose"));
+  window.SetClientSize(300, 201);
+  EXPECT_EQ(ClientSize(window.Handle()), (platform::Box{0, 0, 450, 302}));
+  const HWND buttonWindow = ChildrenOf(window.Handle()).front();
+  EXPECT_EQ(BoxOf(buttonWindow), (platform::Box{395, 603, 324, 30}));
+  LOGFONTW font{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(buttonWindow, WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, -17);  // 11 pixels at 96 dpi, 8 points
+  EXPECT_EQ(font.lfWeight, FW_BOLD);
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"Tahoma");
+}
+
+}  // namespace
+}  // namespace win32
