@@ -31,8 +31,8 @@ const fs::path kProgram = AUTORUN_PROGRAM;
 const fs::path kStandIn = STAND_IN_PROGRAM;
 const fs::path kSampleDisc = SAMPLE_DISC;
 
-constexpr char kNoMainWindow[] = "the main window did not show within 10 s";
-constexpr char kNoBox[] = "no message box showed";
+constexpr char kNoMainWindow[] = "the main window did not show: ";
+constexpr char kNoBox[] = "no message box showed: ";
 
 // Windows-1254 text as the wide API has it.
 std::wstring Wide(std::string_view text) {
@@ -116,7 +116,7 @@ class MovieButtonTest : public AutorunProgramTest {
   // Presses the movie button of that caption once the window shows.
   void PressMovieButton(LauncherProcess& launcher, const std::wstring& caption) {
     const HWND main = launcher.MainWindow();
-    ASSERT_TRUE(main) << kNoMainWindow;
+    ASSERT_TRUE(main) << kNoMainWindow << launcher.State();
     const HWND button = ButtonWithCaption(main, caption);
     ASSERT_TRUE(button) << "no button captioned " << testing::PrintToString(caption);
     Click(button);
@@ -192,7 +192,7 @@ TEST_P(FailedPlayTest, ShowsAPlainBoxAndTheLauncherStays) {
   ASSERT_NO_FATAL_FAILURE(PressMovieButton(launcher, c.button));
 
   const MessageBoxView box = WaitForBox(launcher, kReplyTimeout);
-  ASSERT_TRUE(box.window) << kNoBox;
+  ASSERT_TRUE(box.window) << kNoBox << launcher.State();
   EXPECT_EQ(box.caption, c.caption);
   EXPECT_EQ(box.text, c.text);
   EXPECT_FALSE(box.hasIcon);
@@ -239,7 +239,7 @@ TEST_F(AutorunProgramTest, WithoutAutorunInfOnePlainBoxAndTheProgramEnds) {
   // Named otherwise, it still looks for the file beside itself; its title is still its name.
   LauncherProcess& launcher = Start(L"Diskim.exe");
   const MessageBoxView box = WaitForBox(launcher, kStartTimeout);
-  ASSERT_TRUE(box.window) << kNoBox;
+  ASSERT_TRUE(box.window) << kNoBox << launcher.State();
   EXPECT_EQ(box.text, Wide(defaults::kMissingConfigText));
   EXPECT_EQ(box.caption, L"");
   EXPECT_FALSE(box.hasIcon);
@@ -258,7 +258,7 @@ TEST_F(AutorunProgramTest, BannerThatIsNoJpegGivesAStopBoxThenTheWindow) {
   disc_.AddFile(L"Reklam.jpg", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16));
   LauncherProcess& launcher = Start();
   const MessageBoxView box = WaitForBox(launcher, kStartTimeout);
-  ASSERT_TRUE(box.window) << kNoBox;
+  ASSERT_TRUE(box.window) << kNoBox << launcher.State();
   EXPECT_EQ(box.caption, kTitle);
   EXPECT_TRUE(box.hasIcon) << "not the stop box";
   EXPECT_FALSE(box.text.empty());
@@ -286,7 +286,7 @@ TEST_P(SecondStartTest, EndsAtOnceAndBringsTheFirstForward) {
   WriteConfig("[Title]\r\nText=" + std::string(kTitle1254) + "\r\n");
   LauncherProcess& first = Start();
   const HWND main = first.MainWindow();
-  ASSERT_TRUE(main) << kNoMainWindow;
+  ASSERT_TRUE(main) << kNoMainWindow << first.State();
   const HWND application = first.ApplicationWindow();
   if (minimized) {
     ::ShowWindow(application, SW_MINIMIZE);
@@ -347,7 +347,7 @@ TEST_P(CloseTest, EndsTheProgram) {
   WriteConfig("");
   LauncherProcess& launcher = Start();
   const HWND main = launcher.MainWindow();
-  ASSERT_TRUE(main) << kNoMainWindow;
+  ASSERT_TRUE(main) << kNoMainWindow << launcher.State();
   constexpr WPARAM kEscape = 27;
   switch (GetParam()) {
     case CloseBy::EscapeToTheWindow:
@@ -416,7 +416,7 @@ TEST_P(LayoutTest, WindowsAsConfiguredAt96Dpi) {
   for (const auto& [name, as] : c.sampleFiles) CopySampleFile(name, as);
   LauncherProcess& launcher = Start();
   const HWND main = launcher.MainWindow();
-  ASSERT_TRUE(main) << kNoMainWindow;
+  ASSERT_TRUE(main) << kNoMainWindow << launcher.State();
 
   // The application window carries the title and the task-bar button, at no size.
   const HWND application = ::GetWindow(main, GW_OWNER);

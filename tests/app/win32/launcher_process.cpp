@@ -1,5 +1,6 @@
 #include "launcher_process.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -11,6 +12,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr wchar_t kMessageBoxClass[] = L"#32770";
 constexpr int kMessageTextId = 0xFFFF;
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
+  return bytes;
+}
 
 std::vector<HWND> TopLevel() {
   std::vector<HWND> windows;
@@ -134,6 +145,21 @@ void LauncherProcess::Kill() {
   if (!Running()) return;
   ::TerminateProcess(process_.Get(), 1);
   ::WaitForSingleObject(process_.Get(), static_cast<DWORD>(kStartTimeout.count()));
+}
+
+std::string LauncherProcess::State() const {
+  std::ostringstream state;
+  if (const auto code = WaitForExit(0ms)) {
+    state << "ended with exit code 0x" << std::hex << *code << std::dec;
+  } else {
+    state << "running";
+  }
+  state << "; windows:";
+  for (HWND window : TopLevelWindows()) {
+    state << " " << Utf8(ClassName(window)) << " \"" << Utf8(WindowText(window)) << "\" "
+          << (::IsWindowVisible(window) ? "shown" : "hidden") << ",";
+  }
+  return state.str();
 }
 
 std::vector<HWND> LauncherProcess::TopLevelWindows() const {

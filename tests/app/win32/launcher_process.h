@@ -64,6 +64,8 @@ class LauncherProcess {
   // The exit code once it ended within the timeout; nothing while it still runs.
   std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = kReplyTimeout) const;
   void Kill();
+  // For failure messages: whether it runs or how it ended, and its top-level windows.
+  std::string State() const;
 
   std::vector<HWND> TopLevelWindows() const;
   // The first visible or invisible top-level window of the class for which accept holds, once
