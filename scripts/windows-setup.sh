@@ -19,13 +19,18 @@ fi
 # Wine's own fonts, Tahoma among them; a fresh prefix has none and draws with Liberation Sans.
 cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
+# One session a prefix: another one's exit would stop this one's server. The lock lasts as long
+# as the session's wine server.
+exec {session_lock}>"$build/wine-session.lock"
+if ! flock -n "$session_lock"; then
+  echo "Another Windows run uses $build: wait for it, or stop its wine server" \
+    "(WINEPREFIX=$WINEPREFIX wineserver -k)." >&2
+  exit 1
+fi
 # One wine server and one set of Wine's own services for the whole run, instead of one per test
 # process. The services start here with no pipe of ours: started by a test, they would hold its
 # output pipe open and its caller would wait for them.
-if ! wineserver -p; then
-  echo "A wine server already runs for $WINEPREFIX: stop it (WINEPREFIX=$WINEPREFIX wineserver -k) or let its run end." >&2
-  exit 1
-fi
+wineserver -p
 xvfb=
 stop_windows_session() {
   wineserver -k 2>/dev/null || true
@@ -52,12 +57,17 @@ done
 export DISPLAY=":$display"
 
 # Without a window manager Wine draws the window frames itself when it does not leave the windows
-# to one ("Managed"). Every run starts at 96 dpi, whatever a stopped run left.
+# to one ("Managed"). A program that crashes ends at once with its exception code: the debugger
+# Wine would start hangs without a terminal, holding the test's output open. Every run starts
+# at 96 dpi, whatever a stopped run left.
 cat >"$build/wine-settings.reg" <<'EOF'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
+
+[HKEY_CURRENT_USER\Software\Wine\DllOverrides]
+"winedbg.exe"=""
 
 [HKEY_CURRENT_USER\Control Panel\Desktop]
 "LogPixels"=dword:00000060

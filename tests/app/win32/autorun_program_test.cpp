@@ -26,6 +26,7 @@ using e2e::kReplyTimeout;
 using e2e::kStartTimeout;
 using e2e::LauncherProcess;
 using e2e::MessageBoxView;
+using e2e::SamePath;
 
 const fs::path kProgram = AUTORUN_PROGRAM;
 const fs::path kStandIn = STAND_IN_PROGRAM;
@@ -53,15 +54,6 @@ const std::string kMovieConfig =
     "[Movie]\r\nFile01=Film\\B\xF6l\xFCm 1.avi\r\nName01=&1. B\xF6l\xFCm\r\n";
 const std::wstring kMovie = L"Film\\B\u00F6l\u00FCm 1.avi";
 const std::wstring kMovieButton = L"&1. B\u00F6l\u00FCm";
-
-bool SamePath(const fs::path& a, const fs::path& b) {
-  const auto plain = [](const fs::path& path) {
-    std::wstring text = path.lexically_normal().wstring();
-    while (text.size() > 3 && text.back() == L'\\') text.pop_back();
-    return text;
-  };
-  return ::CompareStringOrdinal(plain(a).c_str(), -1, plain(b).c_str(), -1, TRUE) == CSTR_EQUAL;
-}
 
 std::vector<std::wstring> Arguments(const std::wstring& commandLine) {
   int count = 0;

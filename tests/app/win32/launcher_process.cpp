@@ -1,5 +1,7 @@
 #include "launcher_process.h"
 
+#include <tlhelp32.h>
+
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -47,6 +49,36 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     std::this_thread::sleep_for(20ms);
   }
   return done();
+}
+
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const auto plain = [](const std::filesystem::path& path) {
+    std::wstring text = path.lexically_normal().wstring();
+    while (text.size() > 3 && text.back() == L'\\') text.pop_back();
+    return text;
+  };
+  return ::CompareStringOrdinal(plain(a).c_str(), -1, plain(b).c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+void EndProcessesOf(const std::filesystem::path& program) {
+  const win32::UniqueHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = ::Process32FirstW(snapshot.Get(), &entry); more;
+       more = ::Process32NextW(snapshot.Get(), &entry)) {
+    const win32::UniqueHandle process(
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
+                      entry.th32ProcessID));
+    wchar_t image[MAX_PATH];
+    DWORD length = MAX_PATH;
+    if (!process || !::QueryFullProcessImageNameW(process.Get(), 0, image, &length) ||
+        !SamePath(std::wstring(image, length), program)) {
+      continue;
+    }
+    ::TerminateProcess(process.Get(), 1);
+    ::WaitForSingleObject(process.Get(), static_cast<DWORD>(kReplyTimeout.count()));
+  }
 }
 
 std::wstring ClassName(HWND window) {

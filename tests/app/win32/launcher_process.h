@@ -25,6 +25,12 @@ inline constexpr std::chrono::milliseconds kReplyTimeout = 5s;
 // Polls done() until it holds or the timeout has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
+// The same file or folder, in any letter case, with or without a final separator.
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b);
+// Ends every process started from that program file and waits for it: a program a test had
+// started for it must not outlive the test.
+void EndProcessesOf(const std::filesystem::path& program);
+
 std::wstring ClassName(HWND window);
 std::wstring WindowText(HWND window);
 // The child's window box in the client coordinates of the window it lies in.

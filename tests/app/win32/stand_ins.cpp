@@ -81,6 +81,7 @@ PlayerAtFixedPath::PlayerAtFixedPath(const fs::path& source) {
 }
 
 PlayerAtFixedPath::~PlayerAtFixedPath() {
+  EndProcessesOf(Path());
   std::error_code ignored;
   fs::remove(Path(), ignored);
   if (madeFolder_) fs::remove(Path().parent_path(), ignored);
@@ -91,7 +92,7 @@ fs::path PlayerAtFixedPath::Path() { return kPlayer; }
 // Wine looks file types up in the machine's classes only, not in the user's
 // (HKCU\Software\Classes), so the type goes where both systems find it.
 MovieAssociation::MovieAssociation(const fs::path& program)
-    : previousType_(DefaultValue(kMovieType)) {
+    : program_(program), previousType_(DefaultValue(kMovieType)) {
   for (const auto& [key, value] :
        {std::pair<std::wstring, std::wstring>{std::wstring(kProgramId) + L"\\shell\\open\\command",
                                               L"\"" + program.wstring() + L"\" \"%1\""},
@@ -104,6 +105,7 @@ MovieAssociation::MovieAssociation(const fs::path& program)
 }
 
 MovieAssociation::~MovieAssociation() {
+  EndProcessesOf(program_);
   if (previousType_) {
     SetDefaultValue(kMovieType, *previousType_);
   } else {

@@ -1,6 +1,6 @@
 // Where the launcher's starts end up in the tests: copies of the recording stand-in program at
 // the media player's fixed path and behind the movie file type, and the log they write. Each
-// puts the machine back as it found it when it goes.
+// puts the machine back as it found it when it goes, and ends any stand-in still running.
 #pragma once
 
 #include <windows.h>
@@ -59,6 +59,7 @@ class MovieAssociation {
   MovieAssociation& operator=(const MovieAssociation&) = delete;
 
  private:
+  std::filesystem::path program_;
   std::optional<std::wstring> previousType_;  // the file type's earlier program identifier
 };
 
