@@ -74,3 +74,6 @@ REGEDIT4
 EOF
 wine regedit /S "$(winepath -w "$build/wine-settings.reg")" </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
+# The pointer rests in a corner, off every window (Wine's desktop puts it in the middle): over a
+# control it would show the control's hint.
+xdotool mousemove 0 0
