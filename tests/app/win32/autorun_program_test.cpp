@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -133,6 +134,7 @@ TEST_F(MovieButtonTest, PlayerPlaysTheFirstMovieAndTheLauncherEnds) {
   EXPECT_EQ(arguments[1], L"/play");
   EXPECT_EQ(arguments[2], kMovie);  // quoted, or its blank would have made two arguments
   EXPECT_TRUE(SamePath(start->directory, Disc())) << testing::PrintToString(start->directory);
+  EXPECT_EQ(start->showMode, std::to_wstring(SW_HIDE));
   EXPECT_TRUE(launcher.WaitForExit()) << "the launcher still runs after starting the player";
 }
 

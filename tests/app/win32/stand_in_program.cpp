@@ -1,6 +1,7 @@
-// Stands in for a program the launcher has the shell start: appends the command line it was given
-// and its current directory, one UTF-8 line each, to the file named by LAUNCHER_STAND_IN_LOG, then
-// ends. The launcher and the shell hand their environment on to it.
+// Stands in for a program the launcher has the shell start: appends the command line it was given,
+// its current directory and the show mode it was started with ("-" for none), one UTF-8 line
+// each, to the file named by LAUNCHER_STAND_IN_LOG, then ends. The launcher and the shell hand
+// their environment on to it.
 #include <windows.h>
 
 #include <string>
@@ -32,7 +33,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const HANDLE file = ::CreateFileW(log, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
-  const std::string lines = Utf8(::GetCommandLineW()) + "\n" + Utf8(CurrentDirectory()) + "\n";
+  STARTUPINFOW startup{};
+  ::GetStartupInfoW(&startup);
+  const std::string showMode = (startup.dwFlags & STARTF_USESHOWWINDOW)
+                                   ? std::to_string(startup.wShowWindow)
+                                   : std::string("-");
+  const std::string lines =
+      Utf8(::GetCommandLineW()) + "\n" + Utf8(CurrentDirectory()) + "\n" + showMode + "\n";
   DWORD written = 0;
   const BOOL ok =
       ::WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);

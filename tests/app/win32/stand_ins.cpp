@@ -70,8 +70,8 @@ std::vector<std::wstring> StandInLog::Lines() const {
 
 std::optional<StandInLog::Start> StandInLog::WaitForStart(std::chrono::milliseconds timeout) const {
   std::vector<std::wstring> lines;
-  if (!WaitUntil([&] { return (lines = Lines()).size() >= 2; }, timeout)) return std::nullopt;
-  return Start{lines[0], lines[1]};
+  if (!WaitUntil([&] { return (lines = Lines()).size() >= 3; }, timeout)) return std::nullopt;
+  return Start{lines[0], lines[1], lines[2]};
 }
 
 PlayerAtFixedPath::PlayerAtFixedPath(const fs::path& source) {

@@ -24,10 +24,11 @@ class StandInLog {
 
   // The lines written so far.
   std::vector<std::wstring> Lines() const;
-  // One start's command line and current directory, once a stand-in has written them.
+  // One start as a stand-in wrote it down, once it has.
   struct Start {
     std::wstring commandLine;
     std::wstring directory;
+    std::wstring showMode;  // a number, or "-" when the start gave none
   };
   std::optional<Start> WaitForStart(std::chrono::milliseconds timeout) const;
 
