@@ -353,11 +353,15 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
           TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
           ::TrackMouseEvent(&track);
           ::InvalidateRect(window, nullptr, FALSE);
+          MSG mouse{window, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
+          ::GetCursorPos(&mouse.pt);
+          button->form->HintButton(*button, mouse);
         }
         break;
       case WM_MOUSELEAVE:
         button->hot = false;
         ::InvalidateRect(window, nullptr, FALSE);
+        button->form->UnhintButton(window);
         break;
       case WM_ERASEBKGND:
         return 1;
@@ -366,6 +370,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         message = WM_LBUTTONDOWN;
         break;
       case WM_NCDESTROY:
+        button->form->UnhintButton(window);
         ::RemoveWindowSubclass(window, ButtonProc, kButtonSubclass);
         ::RemovePropW(window, kButtonProperty);
         button->hwnd = nullptr;
@@ -420,6 +425,10 @@ void Hints::Remove(HWND window, UINT_PTR id) {
   ::SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void Hints::Relay(const MSG& message) {
+  if (tooltip_) ::SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+}
+
 const std::wstring& HintText::Showing() const {
   static const std::wstring kNone;
   return shown ? text : kNone;
@@ -452,6 +461,29 @@ void PanelState::UpdateHint(ImageState& image) const {
 
 void ButtonState::Click() const {
   if (auto click = onClick) click();
+}
+
+Hints& FormState::HintWindow() {
+  if (!hints) hints = std::make_unique<Hints>(hwnd);
+  return *hints;
+}
+
+void FormState::HintButton(const ButtonState& button, const MSG& mouse) {
+  if (hintedButton && hintedButton != button.hwnd) UnhintButton(hintedButton);
+  const std::wstring& text = button.hint.Showing();
+  if (text.empty()) {
+    UnhintButton(button.hwnd);
+    return;
+  }
+  HintWindow().Set(button.hwnd, reinterpret_cast<UINT_PTR>(button.hwnd), text, std::nullopt);
+  hintedButton = button.hwnd;
+  hints->Relay(mouse);
+}
+
+void FormState::UnhintButton(HWND button) {
+  if (!button || hintedButton != button) return;
+  if (hints) hints->Remove(button, reinterpret_cast<UINT_PTR>(button));
+  hintedButton = nullptr;
 }
 
 HFONT FormState::FontFor(const design::Font& font) {

@@ -36,6 +36,8 @@ class Hints {
   // removes the tool. id tells tools over the same window apart.
   void Set(HWND window, UINT_PTR id, const std::wstring& text, const std::optional<RECT>& area);
   void Remove(HWND window, UINT_PTR id);
+  // Hands a mouse message of a tool's window to the tool tip, which times its showing from it.
+  void Relay(const MSG& message);
 
  private:
   HWND Window();
@@ -109,6 +111,9 @@ struct FormState {
   const platform::BuiltinSkinManager& skins;
   Scale scale;
   std::unique_ptr<Hints> hints;
+  // The one button whose hint is a tool while the mouse is over it: thousands of buttons would
+  // make thousands of tools, which tool tips keep in a list.
+  HWND hintedButton = nullptr;
   std::vector<std::pair<design::Font, Font>> fonts;
   // In design order; the last is drawn on top.
   std::vector<std::shared_ptr<LabelState>> labels;
@@ -117,6 +122,11 @@ struct FormState {
   std::function<void(char& key)> onKeyPress;
   std::function<void()> onClose;
   std::function<void()> onMinimize;
+
+  Hints& HintWindow();
+  // The hint of the button under the mouse, shown from the mouse message that came with it.
+  void HintButton(const ButtonState& button, const MSG& mouse);
+  void UnhintButton(HWND button);
 
   // The form's font of that design, made once.
   HFONT FontFor(const design::Font& font);
