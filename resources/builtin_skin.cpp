@@ -1,5 +1,8 @@
 #include "builtin_skin.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace skin {
 
 const Look& Section::For(State state) const {
@@ -27,6 +30,16 @@ const Section* Skin::Find(std::string_view sectionName) const {
 }
 
 namespace {
+
+// Well-mixed bits for a row number (the finaliser of MurmurHash3).
+std::uint32_t Scramble(std::uint32_t value) {
+  value ^= value >> 16;
+  value *= 0x85EBCA6Bu;
+  value ^= value >> 13;
+  value *= 0xC2B2AE35u;
+  value ^= value >> 16;
+  return value;
+}
 
 constexpr Color kInk{28, 30, 34};
 
@@ -83,6 +96,13 @@ constexpr Section kButton{
 };
 
 }  // namespace
+
+Grain BrushGrain(std::uint32_t row, int strength) {
+  if (strength <= 0) return {};
+  const auto range = static_cast<std::uint32_t>(2 * strength + 1);
+  const int swing = static_cast<int>(Scramble(row) % range) - strength;
+  return {std::min(255, std::abs(swing) * 4), swing > 0};
+}
 
 const std::array<Skin, 1> kBuiltinSkins{{
     {.name = design::kBuiltinSkinName, .sections = {kForm, kPanel, kButton}},

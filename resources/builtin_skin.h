@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,15 @@ struct Skin {
 
   const Section* Find(std::string_view sectionName) const;
 };
+
+// The brushed-metal grain over one row of a face (row 0 at the face's top): a white veil when
+// light, else a black one, of that opacity (0 to 255). Each row a little lighter or darker, the
+// same on every paint and without bands.
+struct Grain {
+  int alpha = 0;
+  bool light = false;
+};
+Grain BrushGrain(std::uint32_t row, int strength);
 
 // The window background's section.
 inline constexpr std::string_view kFormSection = "FORM";

@@ -19,37 +19,6 @@ namespace {
 // started by then.
 constexpr std::chrono::milliseconds kHandlerWait{1000};
 
-// The player's parameters after "/play " name one file. Quotes are removed as on a Windows
-// command line (backslashes are literal unless they precede a quote); blanks outside quotes
-// stay part of the name, so an unquoted name with blanks works too.
-std::string PlayerFileName(std::string_view parameters) {
-  const std::size_t first = parameters.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  parameters = parameters.substr(first, parameters.find_last_not_of(" \t") + 1 - first);
-  std::string name;
-  std::size_t backslashes = 0;
-  for (const char c : parameters) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == '"') {
-      name.append(backslashes / 2, '\\');
-      if (backslashes % 2 != 0) name += '"';
-    } else {
-      name.append(backslashes, '\\');
-      name += c;
-    }
-    backslashes = 0;
-  }
-  name.append(backslashes, '\\');
-  return name;
-}
-
-bool IsMediaPlayer(const platform::Text& file) {
-  return cp1254::ToLower(file) == cp1254::ToLower(platform::kMediaPlayer);
-}
-
 bool HasType(const std::string& path, mode_t type) {
   struct stat info;
   return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
@@ -69,10 +38,10 @@ std::optional<std::string> AbsoluteFile(const platform::Text& path) {
 // an existing file by its absolute path, anything else (a link) unchanged, unless xdg-open
 // would take it for an option.
 std::optional<std::string> Target(const platform::ShellRequest& request) {
-  if (IsMediaPlayer(request.file)) {
-    if (!request.parameters.starts_with(platform::kPlayParameter)) return std::nullopt;
-    return AbsoluteFile(PlayerFileName(
-        std::string_view(request.parameters).substr(platform::kPlayParameter.size())));
+  if (platform::IsMediaPlayer(request.file)) {
+    const std::optional<platform::Text> movie = platform::PlayedFile(request.parameters);
+    if (!movie) return std::nullopt;
+    return AbsoluteFile(*movie);
   }
   if (std::optional<std::string> file = AbsoluteFile(request.file)) return file;
   if (request.file.starts_with('-')) return std::nullopt;

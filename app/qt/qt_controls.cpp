@@ -2,22 +2,10 @@
 
 #include "file_source.h"
 #include "jpeg_header.h"
+#include "picture_error.h"
 #include "qt_text.h"
 
 namespace qtbackend {
-
-namespace {
-
-constexpr std::string_view kCannotOpen = "Dosya a\xE7\xFDlam\xFDyor: ";  // "Dosya açılamıyor: "
-constexpr std::string_view kNotJpeg =
-    "Ge\xE7"
-    "ersiz JPEG resmi: ";  // "Geçersiz JPEG resmi: "
-
-platform::Error PictureError(std::string_view reason, const platform::Text& fileName) {
-  return platform::Error(platform::Text(reason) + fileName);
-}
-
-}  // namespace
 
 void Hint::SetText(QWidget& widget, const platform::Text& text) {
   text_ = ToQString(text);
@@ -41,10 +29,10 @@ void QtPanel::SetCaption(const platform::Text& caption) { widget().SetText(ToQSt
 
 void QtImage::LoadPicture(const platform::Text& fileName) {
   std::optional<posix::FileSource> file = posix::FileSource::OpenOnDisc(fileName);
-  if (!file) throw PictureError(kCannotOpen, fileName);
+  if (!file) throw platform::PictureError(platform::PictureProblem::CannotOpen, fileName);
   // The picture is JPEG whatever its name: other data is an error, not a picture.
   const std::optional<jpeg::Size> size = jpeg::FrameSize(*file);
-  if (!size) throw PictureError(kNotJpeg, fileName);
+  if (!size) throw platform::PictureError(platform::PictureProblem::NotJpeg, fileName);
   widget().SetPicture(file->Path(), QSize(size->width, size->height));
 }
 

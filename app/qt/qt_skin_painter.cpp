@@ -19,30 +19,17 @@ QBrush VerticalGradient(const QRectF& area, const skin::Color& top, const skin::
   return gradient;
 }
 
-// Well-mixed bits for a row number (the finaliser of MurmurHash3), so the grain shows no bands.
-std::uint32_t Scramble(std::uint32_t value) {
-  value ^= value >> 16;
-  value *= 0x85EBCA6Bu;
-  value ^= value >> 13;
-  value *= 0xC2B2AE35u;
-  value ^= value >> 16;
-  return value;
-}
-
-// Fine horizontal grain: every row a little lighter or darker, the same rows on every paint.
+// Fine horizontal grain.
 // Only the rows that are exposed are made, so a tall surface costs no more than its window.
 void PaintBrushLines(QPainter& painter, const QRect& area, const QRect& exposed, int strength) {
   const QRect shown = area.intersected(exposed);
   if (shown.isEmpty()) return;
   QImage rows(1, shown.height(), QImage::Format_ARGB32_Premultiplied);
-  const auto range = static_cast<std::uint32_t>(2 * strength + 1);
   const int first = shown.top() - area.top();
   for (int y = 0; y < shown.height(); ++y) {
-    const auto row = static_cast<std::uint32_t>(first + y);
-    const int swing = static_cast<int>(Scramble(row) % range) - strength;
-    const int alpha = std::abs(swing) * 4;
-    const int shade = swing > 0 ? alpha : 0;  // premultiplied white or black
-    rows.setPixel(0, y, qRgba(shade, shade, shade, alpha));
+    const skin::Grain veil = skin::BrushGrain(static_cast<std::uint32_t>(first + y), strength);
+    const int shade = veil.light ? veil.alpha : 0;  // premultiplied white or black
+    rows.setPixel(0, y, qRgba(shade, shade, shade, veil.alpha));
   }
   QBrush grain(rows);
   grain.setTransform(QTransform::fromTranslate(shown.left(), shown.top()));

@@ -1,4 +1,11 @@
 // The Windows launcher program. It takes no command line.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "lifecycle.h"
+#include "win32_platform.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  win32::Win32Platform backend;
+  platform::Platform services = backend.Services();
+  return RunLauncher(services);
+}

@@ -1,0 +1,75 @@
+#include "instance_window.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "wide_text.h"
+
+namespace win32 {
+
+namespace {
+
+// A window property named after the mutex name: a hash, since property names are atoms of at
+// most 255 characters.
+std::wstring MarkName(const platform::Text& name) {
+  std::uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001B3u;
+  }
+  wchar_t digits[17];
+  for (int i = 15; i >= 0; --i, hash >>= 4) digits[i] = L"0123456789ABCDEF"[hash & 0xF];
+  digits[16] = L'\0';
+  return L"DiscLauncher.Instance." + std::wstring(digits);
+}
+
+struct Search {
+  std::wstring mark;
+  DWORD ownProcess;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindMarked(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<Search*>(context);
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  if (process == search.ownProcess || !::GetPropW(window, search.mark.c_str())) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+HWND MarkedWindowOfOtherProcess(const platform::Text& name) {
+  Search search{MarkName(name), ::GetCurrentProcessId()};
+  ::EnumWindows(FindMarked, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+void MarkInstanceWindow(HWND applicationWindow, const platform::Text& name) {
+  ::SetPropW(applicationWindow, MarkName(name).c_str(), reinterpret_cast<HANDLE>(1));
+}
+
+void UnmarkInstanceWindow(HWND applicationWindow, const platform::Text& name) {
+  ::RemovePropW(applicationWindow, MarkName(name).c_str());
+}
+
+void BringInstanceForward(const platform::Text& name) {
+  const std::optional<std::wstring> caption = ToWideName(name);
+  HWND window = nullptr;
+  if (caption) {
+    if (const HWND first = ::FindWindowW(nullptr, caption->c_str())) ::SetWindowTextW(first, L"");
+    window = ::FindWindowW(nullptr, caption->c_str());
+  }
+  if (!window) window = MarkedWindowOfOtherProcess(name);
+  if (!window) return;
+  if (::IsIconic(window)) {
+    ::ShowWindow(window, SW_RESTORE);
+  } else {
+    ::BringWindowToTop(window);
+  }
+  ::SetForegroundWindow(window);
+}
+
+}  // namespace win32

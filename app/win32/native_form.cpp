@@ -1,0 +1,586 @@
+#include "native_form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "callback_guard.h"
+#include "cp1254.h"
+#include "skin_painter.h"
+#include "wide_text.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TfrmMain";
+constexpr wchar_t kPanelClass[] = L"TsPanel";
+// Marks a button window as one of the launcher's and leads to its state.
+constexpr wchar_t kButtonProperty[] = L"DiscLauncher.Button";
+constexpr UINT_PTR kButtonSubclass = 1;
+// Outline and a one-pixel bevel ring.
+constexpr int kButtonBevel = 2;
+constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+template <class State>
+State* StateOf(HWND window) {
+  return reinterpret_cast<State*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// Keeps the state of a window created with it as its creation parameter.
+template <class State>
+State* Attach(HWND window, UINT message, LPARAM lParam) {
+  if (message != WM_NCCREATE) return StateOf<State>(window);
+  auto* state = static_cast<State*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+  ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  state->hwnd = window;
+  return state;
+}
+
+template <class State>
+void Detach(HWND window, State& state) {
+  ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  state.hwnd = nullptr;
+}
+
+ButtonState* ButtonOf(HWND window) {
+  return window ? static_cast<ButtonState*>(::GetPropW(window, kButtonProperty)) : nullptr;
+}
+
+RECT ClientRect(HWND window) {
+  RECT rect{};
+  ::GetClientRect(window, &rect);
+  return rect;
+}
+
+bool Contains(const platform::Box& outer, const platform::Box& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+platform::Box Intersection(const platform::Box& a, const platform::Box& b) {
+  const int left = std::max(a.left, b.left);
+  const int top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+platform::Box Union(const platform::Box& a, const platform::Box& b) {
+  const int left = std::min(a.left, b.left);
+  const int top = std::min(a.top, b.top);
+  const int right = std::max(a.left + a.width, b.left + b.width);
+  const int bottom = std::max(a.top + a.height, b.top + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+// The letter a caption marks with "&" ("&&" shows an "&"), in lower case; 0 when none.
+char AcceleratorOf(const platform::Text& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return cp1254::ToLower(caption[i + 1]);
+    ++i;
+  }
+  return 0;
+}
+
+bool ModifierDown() {
+  return ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0;
+}
+
+void DrawCaption(HDC dc, const std::wstring& caption, RECT area, HFONT font, COLORREF color,
+                 UINT format) {
+  if (caption.empty()) return;
+  SavedDc saved(dc);
+  if (font) ::SelectObject(dc, font);
+  ::SetTextColor(dc, color);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &area, format);
+}
+
+// The visible part of an image's picture, drawn at the screen's scale; a picture the decoder
+// cannot read fails once and is dropped.
+void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const Scale& scale) {
+  if (!image.visible || image.path.empty()) return;
+  RECT shownArea;
+  const RECT box = scale.ToScreen(image.box);
+  if (!::IntersectRect(&shownArea, &box, &exposed)) return;
+  // Integer halves truncated toward zero, as the design's platform centres pictures.
+  const int originLeft = image.box.left + (image.box.width - image.size.width) / 2;
+  const int originTop = image.box.top + (image.box.height - image.size.height) / 2;
+  const platform::Box exposedDesign{
+      scale.FloorToDesign(shownArea.left), scale.FloorToDesign(shownArea.top),
+      scale.CeilToDesign(shownArea.right) - scale.FloorToDesign(shownArea.left),
+      scale.CeilToDesign(shownArea.bottom) - scale.FloorToDesign(shownArea.top)};
+  const platform::Box shown =
+      Intersection({0, 0, image.size.width, image.size.height},
+                   {exposedDesign.left - originLeft, exposedDesign.top - originTop,
+                    exposedDesign.width, exposedDesign.height});
+  if (shown.width <= 0 || shown.height <= 0) return;
+  if (!image.decoded || !Contains(image.decoded->box, shown)) {
+    // Growing the part, so that paints of pieces decode the picture a few times at most.
+    const platform::Box part = image.decoded ? Union(image.decoded->box, shown) : shown;
+    image.decoded = DecodeJpegFilePart(image.path, part);
+    if (!image.decoded) {
+      image.path.clear();
+      if (auto failed = image.onFailed) failed();
+      return;
+    }
+  }
+  const PicturePart& picture = *image.decoded;
+  const RECT target =
+      scale.ToScreen(platform::Box{originLeft + picture.box.left, originTop + picture.box.top,
+                                   picture.box.width, picture.box.height});
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = picture.box.width;
+  info.bmiHeader.biHeight = -picture.box.height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SavedDc saved(dc);
+  ::IntersectClipRect(dc, shownArea.left, shownArea.top, shownArea.right, shownArea.bottom);
+  if (!scale.IsIdentity()) {
+    ::SetStretchBltMode(dc, HALFTONE);
+    ::SetBrushOrgEx(dc, 0, 0, nullptr);
+  }
+  ::StretchDIBits(dc, target.left, target.top, target.right - target.left,
+                  target.bottom - target.top, 0, 0, picture.box.width, picture.box.height,
+                  picture.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void PaintForm(FormState& form) {
+  PaintScope paint(form.hwnd);
+  BufferedPaint buffer(paint.Dc(), paint.Exposed());
+  const HDC dc = buffer.Dc();
+  const RECT client = ClientRect(form.hwnd);
+  if (const skin::Section* section = form.skins.Section(skin::kFormSection)) {
+    PaintSurface(dc, client, paint.Exposed(), *section, section->normal, 0, form.scale);
+  } else {
+    ::FillRect(dc, &paint.Exposed(), ::GetSysColorBrush(COLOR_BTNFACE));
+  }
+  for (const auto& label : form.labels) {
+    if (!label->visible) continue;
+    DrawCaption(dc, label->caption, form.scale.ToScreen(label->box), label->font, label->color,
+                DT_CENTER | DT_TOP | DT_SINGLELINE);
+  }
+}
+
+void PaintPanel(PanelState& panel) {
+  PaintScope paint(panel.hwnd);
+  BufferedPaint buffer(paint.Dc(), paint.Exposed());
+  const HDC dc = buffer.Dc();
+  const RECT client = ClientRect(panel.hwnd);
+  const Scale& scale = panel.form->scale;
+  COLORREF textColor = panel.color;
+  panel.form->PaintBackdrop(dc, panel.hwnd, paint.Exposed());
+  if (const skin::Section* section = panel.form->skins.Section(panel.section)) {
+    PaintSurface(dc, client, paint.Exposed(), *section, section->normal, panel.bevelWidth, scale);
+    textColor = ToColorRef(section->normal.text);
+  }
+  DrawCaption(dc, panel.caption, client, panel.font, textColor, kCaptionFormat);
+  // A picture that fails may have its panel changed by the handler: paint from a copy.
+  const auto images = panel.images;
+  for (const auto& image : images) PaintPicture(dc, *image, paint.Exposed(), scale);
+}
+
+void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
+  const RECT& rect = item.rcItem;
+  BufferedPaint buffer(item.hDC, rect);
+  const HDC dc = buffer.Dc();
+  const Scale& scale = button.form->scale;
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  skin::State state = skin::State::Normal;
+  if (pressed) {
+    state = skin::State::Pressed;
+  } else if (button.hot) {
+    state = skin::State::Hot;
+  } else if ((item.itemState & ODS_FOCUS) != 0 || button.isDefault) {
+    state = skin::State::Focused;
+  }
+  wchar_t text[512];
+  const int length = ::GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
+  const std::wstring caption(text, static_cast<std::size_t>(std::max(0, length)));
+  RECT textArea = rect;
+  if (pressed) ::OffsetRect(&textArea, scale.ToScreen(1), scale.ToScreen(1));
+  if (const skin::Section* section = button.form->skins.Section(button.section)) {
+    button.form->PaintBackdrop(dc, item.hwndItem, rect);
+    const skin::Look& look = section->For(state);
+    PaintSurface(dc, rect, rect, *section, look, kButtonBevel, scale);
+    DrawCaption(dc, caption, textArea, button.font, ToColorRef(look.text), kCaptionFormat);
+  } else {
+    RECT face = rect;
+    ::DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    DrawCaption(dc, caption, textArea, button.font, ::GetSysColor(COLOR_BTNTEXT), kCaptionFormat);
+  }
+}
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  FormState* form = Attach<FormState>(window, message, lParam);
+  if (!form) return ::DefWindowProcW(window, message, wParam, lParam);
+  return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        PaintForm(*form);
+        return 0;
+      case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (ButtonState* button = ButtonOf(item.hwndItem)) {
+          DrawButton(item, *button);
+          return TRUE;
+        }
+        break;
+      }
+      case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+          if (ButtonState* button = ButtonOf(reinterpret_cast<HWND>(lParam))) {
+            button->Click();
+            return 0;
+          }
+        }
+        break;
+      case WM_SYSCOMMAND:
+        // The window's minimize button minimizes the whole application.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && form->onMinimize) {
+          form->onMinimize();
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        ::ShowWindow(window, SW_HIDE);
+        if (auto close = form->onClose) close();
+        return 0;
+      case WM_NCDESTROY:
+        Detach(window, *form);
+        break;
+      default:
+        break;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  });
+}
+
+LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  PanelState* panel = Attach<PanelState>(window, message, lParam);
+  if (!panel) return ::DefWindowProcW(window, message, wParam, lParam);
+  return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        PaintPanel(*panel);
+        return 0;
+      case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+          POINT point{};
+          ::GetCursorPos(&point);
+          ::ScreenToClient(window, &point);
+          const ImageState* image = panel->ImageAt(point);
+          const bool hand = image && image->cursor == platform::Cursor::HandPoint;
+          ::SetCursor(::LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
+          return TRUE;
+        }
+        break;
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONDBLCLK: {
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        for (const auto& image : panel->images) {
+          if (image.get() == panel->ImageAt(point)) panel->pressed = image;
+        }
+        if (panel->pressed) ::SetCapture(window);
+        return 0;
+      }
+      case WM_LBUTTONUP: {
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        const std::shared_ptr<ImageState> pressed = std::move(panel->pressed);
+        if (::GetCapture() == window) ::ReleaseCapture();
+        if (pressed && panel->ImageAt(point) == pressed.get() && pressed->onClick) {
+          auto click = pressed->onClick;
+          click();
+        }
+        return 0;
+      }
+      case WM_CAPTURECHANGED:
+        panel->pressed.reset();
+        return 0;
+      case WM_NCDESTROY:
+        Detach(window, *panel);
+        break;
+      default:
+        break;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  });
+}
+
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR data) {
+  auto* button = reinterpret_cast<ButtonState*>(data);
+  return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    switch (message) {
+      case WM_MOUSEMOVE:
+        if (!button->hot) {
+          button->hot = true;
+          TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
+          ::TrackMouseEvent(&track);
+          ::InvalidateRect(window, nullptr, FALSE);
+        }
+        break;
+      case WM_MOUSELEAVE:
+        button->hot = false;
+        ::InvalidateRect(window, nullptr, FALSE);
+        break;
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_LBUTTONDBLCLK:
+        // An owner-drawn button reports a second quick click as a double click, not as a click.
+        message = WM_LBUTTONDOWN;
+        break;
+      case WM_NCDESTROY:
+        ::RemoveWindowSubclass(window, ButtonProc, kButtonSubclass);
+        ::RemovePropW(window, kButtonProperty);
+        button->hwnd = nullptr;
+        break;
+      default:
+        break;
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+  });
+}
+
+}  // namespace
+
+Hints::~Hints() {
+  if (tooltip_) ::DestroyWindow(tooltip_);
+}
+
+HWND Hints::Window() {
+  if (!tooltip_) {
+    tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+    // Long links wrap at the screen's width rather than running off it.
+    if (tooltip_) ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, ::GetSystemMetrics(SM_CXSCREEN));
+  }
+  return tooltip_;
+}
+
+void Hints::Set(HWND window, UINT_PTR id, const std::wstring& text,
+                const std::optional<RECT>& area) {
+  Remove(window, id);
+  if (text.empty() || !window) return;
+  const HWND tooltip = Window();
+  if (!tooltip) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_SUBCLASS | (area ? 0 : TTF_IDISHWND);
+  tool.hwnd = window;
+  tool.uId = area ? id : reinterpret_cast<UINT_PTR>(window);
+  if (area) tool.rect = *area;
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());
+  ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Hints::Remove(HWND window, UINT_PTR id) {
+  if (!tooltip_ || !window) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = window;
+  tool.uId = id;
+  ::SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+const std::wstring& HintText::Showing() const {
+  static const std::wstring kNone;
+  return shown ? text : kNone;
+}
+
+ImageState* PanelState::ImageAt(POINT client) const {
+  const Scale& scale = form->scale;
+  for (auto image = images.rbegin(); image != images.rend(); ++image) {
+    const RECT box = scale.ToScreen((*image)->box);
+    if ((*image)->visible && ::PtInRect(&box, client)) return image->get();
+  }
+  return nullptr;
+}
+
+void PanelState::Repaint(const platform::Box& designBox) const {
+  if (!hwnd) return;
+  const RECT area = form->scale.ToScreen(designBox);
+  ::InvalidateRect(hwnd, &area, FALSE);
+}
+
+void PanelState::UpdateHint(ImageState& image) const {
+  if (!form->hints) return;
+  const auto id = reinterpret_cast<UINT_PTR>(&image);
+  if (!image.visible) {
+    form->hints->Remove(hwnd, id);
+    return;
+  }
+  form->hints->Set(hwnd, id, image.hint.Showing(), form->scale.ToScreen(image.box));
+}
+
+void ButtonState::Click() const {
+  if (auto click = onClick) click();
+}
+
+HFONT FormState::FontFor(const design::Font& font) {
+  for (const auto& [design, made] : fonts) {
+    if (design.family == font.family && design.pixelHeight == font.pixelHeight &&
+        design.bold == font.bold) {
+      return made.Get();
+    }
+  }
+  const std::wstring family = ToWide(font.family);
+  Font made(::CreateFontW(-scale.ToScreen(font.pixelHeight), 0, 0, 0,
+                          font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                          DEFAULT_PITCH | FF_DONTCARE, family.c_str()));
+  const HFONT handle = made.Get();
+  fonts.emplace_back(font, std::move(made));
+  return handle;
+}
+
+void FormState::PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const {
+  const skin::Section* section = skins.Section(skin::kFormSection);
+  if (!section || !hwnd) return;
+  POINT offset{};
+  ::MapWindowPoints(child, hwnd, &offset, 1);
+  POINT origin{};
+  ::GetViewportOrgEx(dc, &origin);
+  // Drawn in the form's coordinates, moved onto the child.
+  ::SetViewportOrgEx(dc, origin.x - offset.x, origin.y - offset.y, nullptr);
+  RECT inForm = exposed;
+  ::OffsetRect(&inForm, offset.x, offset.y);
+  PaintSurface(dc, ClientRect(hwnd), inForm, *section, section->normal, 0, scale);
+  ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+void FormState::Repaint(const platform::Box& designBox) const {
+  if (!hwnd) return;
+  const RECT area = scale.ToScreen(designBox);
+  ::InvalidateRect(hwnd, &area, FALSE);
+}
+
+bool FormState::PreviewMessage(MSG& message) {
+  if (message.message == WM_SYSCHAR) {
+    const std::string typed = FromWide(std::wstring(1, static_cast<wchar_t>(message.wParam)));
+    return typed.size() == 1 && PressAccelerator(typed.front());
+  }
+  if (message.message != WM_CHAR) return false;
+  const auto unit = static_cast<wchar_t>(message.wParam);
+  if (unit >= 0xD800 && unit <= 0xDFFF) return false;  // half of a character outside the code page
+  const std::string typed = FromWide(std::wstring(1, unit));
+  if (typed.size() != 1) return false;
+  char key = typed.front();
+  if (onKeyPress) onKeyPress(key);
+  if (key == 0) return true;
+  if (key != typed.front()) {
+    message.wParam = ToWide(std::string(1, key)).front();
+    return false;
+  }
+  return key == '\r' && !ModifierDown() && PressDefaultButton();
+}
+
+bool FormState::PressDefaultButton() {
+  ButtonState* target = ButtonOf(::GetFocus());
+  if (target && target->form != this) target = nullptr;
+  if (!target) {
+    for (ButtonState* button : defaults) {
+      if (button->hwnd && ::IsWindowVisible(button->hwnd) && ::IsWindowEnabled(button->hwnd)) {
+        target = button;
+        break;
+      }
+    }
+  }
+  if (!target) return false;
+  target->Click();
+  return true;
+}
+
+bool FormState::PressAccelerator(char letter) {
+  const char wanted = cp1254::ToLower(letter);
+  // From the top of the stack down: where buttons overlap, the one that shows answers.
+  for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    ButtonState* button = ButtonOf(child);
+    if (button && ::IsWindowVisible(child) && ::IsWindowEnabled(child) &&
+        AcceleratorOf(button->caption) == wanted) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void RegisterFormClasses(HINSTANCE instance, HICON icon) {
+  WNDCLASSEXW form{};
+  form.cbSize = sizeof(form);
+  form.lpfnWndProc = FormProc;
+  form.hInstance = instance;
+  form.hIcon = icon;
+  form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  form.lpszClassName = kFormClass;
+  ::RegisterClassExW(&form);
+
+  WNDCLASSEXW panel{};
+  panel.cbSize = sizeof(panel);
+  panel.style = CS_DBLCLKS;
+  panel.lpfnWndProc = PanelProc;
+  panel.hInstance = instance;
+  panel.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  panel.lpszClassName = kPanelClass;
+  ::RegisterClassExW(&panel);
+}
+
+FormState* FormOf(HWND window) {
+  const HWND root = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
+  if (!root) return nullptr;
+  wchar_t name[16];
+  if (::GetClassNameW(root, name, static_cast<int>(std::size(name))) == 0 ||
+      std::wstring_view(name) != kFormClass) {
+    return nullptr;
+  }
+  return StateOf<FormState>(root);
+}
+
+HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption) {
+  // A fixed single border with the system menu, minimize and close.
+  return ::CreateWindowExW(
+      WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, ::GetModuleHandleW(nullptr),
+      &state);
+}
+
+HWND CreatePanelWindow(PanelState& state, const RECT& box) {
+  const HWND window =
+      ::CreateWindowExW(0, kPanelClass, state.caption.c_str(), WS_CHILD | WS_CLIPSIBLINGS, box.left,
+                        box.top, box.right - box.left, box.bottom - box.top, state.form->hwnd,
+                        nullptr, ::GetModuleHandleW(nullptr), &state);
+  // New child windows go under their older siblings; here, as designed, the newest is on top.
+  if (window) {
+    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  return window;
+}
+
+HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop) {
+  const HWND window = ::CreateWindowExW(
+      0, WC_BUTTONW, L"", WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW | (tabStop ? WS_TABSTOP : 0),
+      box.left, box.top, box.right - box.left, box.bottom - box.top, state.form->hwnd, nullptr,
+      ::GetModuleHandleW(nullptr), nullptr);
+  if (!window) return nullptr;
+  state.hwnd = window;
+  ::SetPropW(window, kButtonProperty, &state);
+  ::SetWindowSubclass(window, ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(&state));
+  ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+  ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return window;
+}
+
+}  // namespace win32

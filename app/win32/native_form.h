@@ -1,0 +1,146 @@
+// The native side of the launcher's window: the form's window and the elements on it, each
+// state alive as long as the control the launcher holds. Labels are drawn by the form, pictures
+// by their panel; panels and buttons are child windows whose window text is their caption, so
+// screen readers and UI automation find them.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "builtin_skin_manager.h"
+#include "gdi.h"
+#include "jpeg_header.h"
+#include "platform.h"
+#include "scale.h"
+#include "wic_jpeg.h"
+
+namespace win32 {
+
+struct FormState;
+
+// One tool-tip window per form; a tool is a hint over a window or over part of one.
+class Hints {
+ public:
+  explicit Hints(HWND owner) : owner_(owner) {}
+  ~Hints();
+  Hints(const Hints&) = delete;
+  Hints& operator=(const Hints&) = delete;
+
+  // Shows text over `area` of `window` (the whole window when area is none); an empty text
+  // removes the tool. id tells tools over the same window apart.
+  void Set(HWND window, UINT_PTR id, const std::wstring& text, const std::optional<RECT>& area);
+  void Remove(HWND window, UINT_PTR id);
+
+ private:
+  HWND Window();
+  HWND owner_;
+  HWND tooltip_ = nullptr;
+};
+
+// The hint of one element: its text and its switch.
+struct HintText {
+  std::wstring text;
+  bool shown = false;
+  const std::wstring& Showing() const;
+};
+
+struct LabelState {
+  platform::Box box;
+  bool visible = true;
+  std::wstring caption;
+  HFONT font = nullptr;
+  COLORREF color = 0;
+};
+
+struct ImageState {
+  platform::Box box;  // in the panel
+  bool visible = true;
+  platform::Cursor cursor = platform::Cursor::Arrow;
+  HintText hint;
+  std::function<void()> onClick;
+  std::function<void()> onFailed;
+  // The loaded picture: its file and size; the decoded part kept while it covers what is drawn.
+  platform::Text path;
+  jpeg::Size size;
+  std::optional<PicturePart> decoded;
+};
+
+struct PanelState {
+  HWND hwnd = nullptr;
+  FormState* form = nullptr;  // the panel's window lives inside the form's
+  std::string section;
+  int bevelWidth = 0;
+  HFONT font = nullptr;
+  COLORREF color = 0;
+  std::wstring caption;
+  // In creation order; the last is drawn on top.
+  std::vector<std::shared_ptr<ImageState>> images;
+  std::shared_ptr<ImageState> pressed;
+
+  ImageState* ImageAt(POINT client) const;
+  void Repaint(const platform::Box& designBox) const;
+  void UpdateHint(ImageState& image) const;
+};
+
+struct ButtonState {
+  HWND hwnd = nullptr;
+  FormState* form = nullptr;
+  std::string section;
+  HFONT font = nullptr;
+  platform::Text caption;  // Windows-1254, for the accelerator
+  bool hot = false;
+  bool isDefault = false;
+  HintText hint;
+  std::function<void()> onClick;
+
+  void Click() const;
+};
+
+struct FormState {
+  FormState(const platform::BuiltinSkinManager& skins, Scale scale) : skins(skins), scale(scale) {}
+
+  HWND hwnd = nullptr;
+  const platform::BuiltinSkinManager& skins;
+  Scale scale;
+  std::unique_ptr<Hints> hints;
+  std::vector<std::pair<design::Font, Font>> fonts;
+  // In design order; the last is drawn on top.
+  std::vector<std::shared_ptr<LabelState>> labels;
+  // Default buttons in the order they became one.
+  std::list<ButtonState*> defaults;
+  std::function<void(char& key)> onKeyPress;
+  std::function<void()> onClose;
+  std::function<void()> onMinimize;
+
+  // The form's font of that design, made once.
+  HFONT FontFor(const design::Font& font);
+  // The form's background under a child window's area (child coordinates), for the child's
+  // rounded corners.
+  void PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const;
+  void Repaint(const platform::Box& designBox) const;
+  // Offers a queued message meant for the form or its children to the key handling: key
+  // preview, Enter for the default button, Alt and a letter for a button's accelerator. True
+  // when it is used up.
+  bool PreviewMessage(MSG& message);
+
+ private:
+  bool PressDefaultButton();
+  bool PressAccelerator(char letter);
+};
+
+// The window classes of the form and its panels, registered once per process.
+void RegisterFormClasses(HINSTANCE instance, HICON icon);
+// The form whose window (or a child of it) receives a message, or none.
+FormState* FormOf(HWND window);
+
+HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption);
+HWND CreatePanelWindow(PanelState& state, const RECT& box);
+HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop);
+
+}  // namespace win32

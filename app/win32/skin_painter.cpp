@@ -1,0 +1,92 @@
+#include "skin_painter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "gdi.h"
+
+namespace win32 {
+
+namespace {
+
+struct Gradient {
+  design::Color top;
+  design::Color bottom;
+  int brushStrength = 0;
+  int smoothEnds = 0;  // rows at the top and bottom without grain
+};
+
+unsigned char Mix(unsigned char from, unsigned char to, double share) {
+  return static_cast<unsigned char>(from + (to - from) * share + 0.5);
+}
+
+design::Color Blend(const design::Color& from, const design::Color& to, double share) {
+  return {Mix(from.r, to.r, share), Mix(from.g, to.g, share), Mix(from.b, to.b, share)};
+}
+
+// The gradient at the centre of a row, as a linear gradient from the area's top to its bottom.
+design::Color GradientRow(const Gradient& gradient, int row, int height) {
+  const double share = (row + 0.5) / std::max(1, height);
+  design::Color color = Blend(gradient.top, gradient.bottom, std::clamp(share, 0.0, 1.0));
+  const int grainRow = row - gradient.smoothEnds;
+  if (gradient.brushStrength > 0 && grainRow >= 0 && row < height - gradient.smoothEnds) {
+    const skin::Grain grain =
+        skin::BrushGrain(static_cast<std::uint32_t>(grainRow), gradient.brushStrength);
+    const design::Color veil = grain.light ? design::Color{255, 255, 255} : design::Color{0, 0, 0};
+    color = Blend(color, veil, grain.alpha / 255.0);
+  }
+  return color;
+}
+
+void FillRow(HDC dc, const RECT& row, const design::Color& color) {
+  // An opaque empty text fills a rectangle in one call without making a brush.
+  ::SetBkColor(dc, ToColorRef(color));
+  ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &row, nullptr, 0, nullptr);
+}
+
+// Fills `area`, its corners rounded by `radius`, row by row with the gradient, inside `exposed`.
+void FillArea(HDC dc, const RECT& area, int radius, const RECT& exposed, const Gradient& gradient) {
+  RECT shown;
+  if (!::IntersectRect(&shown, &area, &exposed)) return;
+  SavedDc saved(dc);
+  if (radius > 0) {
+    POINT origin{};
+    ::GetViewportOrgEx(dc, &origin);
+    // Clip regions are in device units: the viewport's offset (a paint buffer's) applies.
+    Region corners(::CreateRoundRectRgn(area.left + origin.x, area.top + origin.y,
+                                        area.right + origin.x + 1, area.bottom + origin.y + 1,
+                                        2 * radius, 2 * radius));
+    if (corners) ::ExtSelectClipRgn(dc, corners.Get(), RGN_AND);
+  }
+  const int height = area.bottom - area.top;
+  for (int y = shown.top; y < shown.bottom; ++y) {
+    FillRow(dc, RECT{shown.left, y, shown.right, y + 1},
+            GradientRow(gradient, y - area.top, height));
+  }
+}
+
+}  // namespace
+
+COLORREF ToColorRef(const design::Color& color) { return RGB(color.r, color.g, color.b); }
+
+void PaintSurface(HDC dc, const RECT& rect, const RECT& exposed, const skin::Section& section,
+                  const skin::Look& look, int bevelWidth, const Scale& scale) {
+  RECT area = rect;
+  int radius = scale.ToScreen(section.cornerRadius);
+  const auto shrink = [&](int by) {
+    ::InflateRect(&area, -by, -by);
+    radius = std::max(0, radius - by);
+  };
+  if (bevelWidth >= 1) {
+    FillArea(dc, area, radius, exposed, {look.outline, look.outline});
+    shrink(std::max(1, scale.ToScreen(1)));
+  }
+  if (const int ring = bevelWidth - 1; ring > 0) {
+    FillArea(dc, area, radius, exposed, {look.light, look.dark});
+    shrink(std::max(1, scale.ToScreen(ring)));
+  }
+  // The face's grain leaves its rounded ends smooth.
+  FillArea(dc, area, radius, exposed, {look.top, look.bottom, section.brushStrength, radius});
+}
+
+}  // namespace win32

@@ -1,0 +1,33 @@
+// Decoding parts of JPEG pictures with the Windows Imaging Component, the codecs that come with
+// Windows. The thread must have COM initialised.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "byte_source.h"
+#include "platform.h"
+
+namespace win32 {
+
+// A part of a picture as GDI draws it: 32-bit top-down BGRX pixels (a DIB section's layout),
+// `box` in picture coordinates.
+struct PicturePart {
+  platform::Box box;
+  std::vector<std::uint32_t> pixels;  // box.width * box.height
+};
+
+// The part of the JPEG picture inside `part` (picture coordinates), cut at the picture's edges,
+// read from `source`, whose data is `size` bytes long. Nothing when the part lies outside the
+// picture, when the data is not JPEG or cannot be decoded at all, and when the whole picture,
+// which WIC's decoder may hold decoded at once, would take more than 256 MiB at four bytes a
+// pixel. Damaged or cut-short image data gives what the decoder makes of it.
+std::optional<PicturePart> DecodeJpegPart(platform::ByteSource& source, std::uint64_t size,
+                                          const platform::Box& part);
+
+// The same from the regular file at a Windows-1254 path, opened now; nothing when it is gone.
+std::optional<PicturePart> DecodeJpegFilePart(const platform::Text& path,
+                                              const platform::Box& part);
+
+}  // namespace win32

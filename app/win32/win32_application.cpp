@@ -1,0 +1,194 @@
+#include "win32_application.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "application_title.h"
+#include "callback_guard.h"
+#include "native_form.h"
+#include "program_path.h"
+#include "wide_text.h"
+#include "win32_window.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"TApplication";
+// The program icon's resource.
+constexpr int kIconResource = 1;
+
+HICON ProgramIcon(HINSTANCE instance) {
+  if (HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(kIconResource))) return icon;
+  return ::LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+POINT ScreenCentre() {
+  RECT work{};
+  if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
+    work = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+  }
+  return {(work.left + work.right) / 2, (work.top + work.bottom) / 2};
+}
+
+void CentreOnScreen(HWND window) {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const POINT centre = ScreenCentre();
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  ::SetWindowPos(window, nullptr, centre.x - width / 2, centre.y - height / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+Win32Application::Win32Application(const platform::BuiltinSkinManager& skins)
+    : skins_(skins), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
+  // Apartment threading for the picture codecs and the shell; no OLE 1 DDE for shell requests.
+  comReady_ =
+      SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                      ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  const HICON icon = ProgramIcon(instance);
+  RegisterFormClasses(instance, icon);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = icon;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kApplicationClass;
+  ::RegisterClassExW(&windowClass);
+  const POINT centre = ScreenCentre();
+  window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                              centre.x, centre.y, 0, 0, nullptr, nullptr, instance, this);
+  if (!window_) throw platform::Error("Uygulama penceresi olu\xFEturulam\xFDyor");
+  SetCallbackErrorReporter([this](const std::string& message) {
+    ShowMessage(message, title_, platform::MessageIcon::Stop);
+  });
+}
+
+Win32Application::~Win32Application() {
+  SetCallbackErrorReporter(nullptr);
+  if (window_) ::DestroyWindow(window_);
+  if (comReady_) ::CoUninitialize();
+}
+
+void Win32Application::SetTitle(const platform::Text& title) {
+  title_ = title;
+  ::SetWindowTextW(window_, ToWide(title).c_str());
+}
+
+std::unique_ptr<platform::Window> Win32Application::CreateForm(const design::Form& form) {
+  auto window = std::make_unique<Win32Window>(
+      form, skins_, scale_, window_, FormHooks{[this] { Terminate(); }, [this] { Minimize(); }});
+  if (!mainWindow_) mainWindow_ = window->Handle();
+  return window;
+}
+
+void Win32Application::Run(platform::Window& mainWindow) {
+  if (terminated_) return;
+  mainWindow_ = dynamic_cast<Win32Window&>(mainWindow).Handle();
+  CentreOnScreen(mainWindow_);
+  ::ShowWindow(mainWindow_, SW_SHOWNORMAL);
+  ::SetForegroundWindow(mainWindow_);
+  running_ = true;
+  while (!terminated_) {
+    MSG message;
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      // A quit request for the system's own loops: end here too, and leave it for any outer one.
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (got < 0) break;
+    if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
+      FormState* form = FormOf(message.hwnd);
+      if (form && Guarded(false, [&] { return form->PreviewMessage(message); })) continue;
+    }
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  running_ = false;
+}
+
+void Win32Application::Terminate() {
+  terminated_ = true;
+  // Wakes the loop, which ends at its next turn.
+  if (running_) ::PostMessageW(window_, WM_NULL, 0, 0);
+}
+
+void Win32Application::Minimize() { ::ShowWindow(window_, SW_MINIMIZE); }
+
+void Win32Application::Restore() {
+  if (::IsIconic(window_)) ::ShowWindow(window_, SW_RESTORE);
+}
+
+void Win32Application::ShowMessage(const platform::Text& text, const platform::Text& caption,
+                                   platform::MessageIcon icon) {
+  // The box is owned by the application's window; the launcher's window waits for it too.
+  const bool disable =
+      mainWindow_ && ::IsWindowVisible(mainWindow_) && ::IsWindowEnabled(mainWindow_);
+  if (disable) ::EnableWindow(mainWindow_, FALSE);
+  const UINT type =
+      MB_OK | MB_SETFOREGROUND | (icon == platform::MessageIcon::Stop ? MB_ICONSTOP : 0);
+  ::MessageBoxW(window_, ToWide(text).c_str(), ToWide(caption).c_str(), type);
+  if (disable) {
+    ::EnableWindow(mainWindow_, TRUE);
+    ::SetForegroundWindow(mainWindow_);
+  }
+}
+
+LRESULT CALLBACK Win32Application::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<Win32Application*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32Application*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self || message == WM_NCDESTROY) {
+    if (self) ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  return Guarded<LRESULT>(0, [&] { return self->Handle(window, message, wParam, lParam); });
+}
+
+LRESULT Win32Application::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      // Minimized, the application hides its window; restored, by the user or by another
+      // instance, it shows it again.
+      if (wParam == SIZE_MINIMIZED && mainWindow_ && ::IsWindowVisible(mainWindow_)) {
+        mainHiddenByMinimize_ = true;
+        ::ShowWindow(mainWindow_, SW_HIDE);
+      } else if (wParam == SIZE_RESTORED && mainHiddenByMinimize_) {
+        mainHiddenByMinimize_ = false;
+        ::ShowWindow(mainWindow_, SW_SHOW);
+        ::SetForegroundWindow(mainWindow_);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      // Activating the application, from the task bar or by another instance, activates its
+      // window.
+      if (mainWindow_ && ::IsWindowVisible(mainWindow_) && ::IsWindowEnabled(mainWindow_)) {
+        ::SetFocus(mainWindow_);
+      }
+      return 0;
+    case WM_CLOSE:
+      if (mainWindow_ && ::IsWindowVisible(mainWindow_)) {
+        ::PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
+      } else {
+        Terminate();
+      }
+      return 0;
+    default:
+      return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace win32

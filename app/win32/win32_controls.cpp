@@ -1,0 +1,220 @@
+#include "win32_controls.h"
+
+#include <algorithm>
+
+#include "box_limits.h"
+#include "file_source.h"
+#include "picture_error.h"
+#include "wide_text.h"
+
+namespace win32 {
+
+namespace {
+
+// Far inside what GDI's 27-bit coordinates hold, even scaled for a dense screen.
+constexpr platform::BoxLimits kLimits{1 << 22, 1 << 22};
+
+void MoveWindowTo(HWND window, const platform::Box& box, const Scale& scale) {
+  if (!window) return;
+  const RECT rect = ScreenBox(box, scale);
+  ::SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ShowChild(HWND window, bool visible) {
+  if (window) ::ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+Hints& HintsOf(FormState& form) {
+  if (!form.hints) form.hints = std::make_unique<Hints>(form.hwnd);
+  return *form.hints;
+}
+
+}  // namespace
+
+platform::Box BoundedBox(const platform::Box& box) { return platform::ClampBox(box, kLimits); }
+
+RECT ScreenBox(const platform::Box& box, const Scale& scale) {
+  return scale.ToScreen(BoundedBox(box));
+}
+
+Win32Label::Win32Label(std::weak_ptr<FormState> form, std::shared_ptr<LabelState> state)
+    : form_(std::move(form)), state_(std::move(state)) {}
+
+Win32Label::~Win32Label() {
+  if (const auto form = form_.lock()) {
+    Repaint();
+    std::erase(form->labels, state_);
+  }
+}
+
+void Win32Label::Repaint() const {
+  if (const auto form = form_.lock()) form->Repaint(state_->box);
+}
+
+void Win32Label::SetBounds(const platform::Box& box) {
+  Repaint();
+  state_->box = BoundedBox(box);
+  Repaint();
+}
+
+void Win32Label::SetVisible(bool visible) {
+  state_->visible = visible;
+  Repaint();
+}
+
+void Win32Label::SetCaption(const platform::Text& caption) {
+  state_->caption = ToWide(caption);
+  Repaint();
+}
+
+Win32Panel::~Win32Panel() {
+  if (state_->hwnd) ::DestroyWindow(state_->hwnd);
+}
+
+void Win32Panel::SetBounds(const platform::Box& box) {
+  MoveWindowTo(state_->hwnd, box, state_->form->scale);
+}
+
+void Win32Panel::SetVisible(bool visible) { ShowChild(state_->hwnd, visible); }
+
+void Win32Panel::SetCaption(const platform::Text& caption) {
+  state_->caption = ToWide(caption);
+  if (!state_->hwnd) return;
+  ::SetWindowTextW(state_->hwnd, state_->caption.c_str());
+  ::InvalidateRect(state_->hwnd, nullptr, FALSE);
+}
+
+Win32Image::Win32Image(std::weak_ptr<PanelState> panel, std::shared_ptr<ImageState> state)
+    : panel_(std::move(panel)), state_(std::move(state)) {}
+
+Win32Image::~Win32Image() {
+  const auto panel = panel_.lock();
+  if (!panel) return;
+  panel->Repaint(state_->box);
+  if (panel->form->hints)
+    panel->form->hints->Remove(panel->hwnd, reinterpret_cast<UINT_PTR>(state_.get()));
+  std::erase(panel->images, state_);
+  if (panel->pressed == state_) panel->pressed.reset();
+}
+
+void Win32Image::Changed(const platform::Box& before) const {
+  const auto panel = panel_.lock();
+  if (!panel) return;
+  panel->Repaint(before);
+  panel->Repaint(state_->box);
+  panel->UpdateHint(*state_);
+}
+
+void Win32Image::SetBounds(const platform::Box& box) {
+  const platform::Box before = state_->box;
+  state_->box = BoundedBox(box);
+  Changed(before);
+}
+
+void Win32Image::SetVisible(bool visible) {
+  state_->visible = visible;
+  Changed(state_->box);
+}
+
+void Win32Image::LoadPicture(const platform::Text& fileName) {
+  std::optional<FileSource> file = FileSource::Open(fileName);
+  if (!file) throw platform::PictureError(platform::PictureProblem::CannotOpen, fileName);
+  // The picture is JPEG whatever its name: other data is an error, not a picture.
+  const std::optional<jpeg::Size> size = jpeg::FrameSize(*file);
+  if (!size) throw platform::PictureError(platform::PictureProblem::NotJpeg, fileName);
+  state_->path = fileName;
+  state_->size = *size;
+  state_->decoded.reset();
+  Changed(state_->box);
+}
+
+void Win32Image::SetOnPictureFailed(std::function<void()> handler) {
+  state_->onFailed = std::move(handler);
+}
+
+void Win32Image::SetCursor(platform::Cursor cursor) { state_->cursor = cursor; }
+
+void Win32Image::UpdateHint() const {
+  const auto panel = panel_.lock();
+  if (!panel) return;
+  if (state_->hint.shown && !state_->hint.text.empty()) HintsOf(*panel->form);
+  panel->UpdateHint(*state_);
+}
+
+void Win32Image::SetHint(const platform::Text& hint) {
+  state_->hint.text = ToWide(hint);
+  UpdateHint();
+}
+
+void Win32Image::SetShowHint(bool show) {
+  state_->hint.shown = show;
+  UpdateHint();
+}
+
+void Win32Image::SetOnClick(std::function<void()> handler) { state_->onClick = std::move(handler); }
+
+Win32Button::~Win32Button() {
+  if (state_->isDefault) state_->form->defaults.remove(state_.get());
+  if (!state_->hwnd) return;
+  if (state_->form->hints) {
+    state_->form->hints->Remove(state_->hwnd, reinterpret_cast<UINT_PTR>(state_->hwnd));
+  }
+  ::DestroyWindow(state_->hwnd);
+}
+
+void Win32Button::SetBounds(const platform::Box& box) {
+  MoveWindowTo(state_->hwnd, box, state_->form->scale);
+}
+
+void Win32Button::SetVisible(bool visible) { ShowChild(state_->hwnd, visible); }
+
+void Win32Button::SetCaption(const platform::Text& caption) {
+  state_->caption = caption;
+  if (state_->hwnd) ::SetWindowTextW(state_->hwnd, ToWide(caption).c_str());
+}
+
+void Win32Button::UpdateHint() const {
+  if (!state_->hwnd) return;
+  const HintText& hint = state_->hint;
+  if (hint.shown && !hint.text.empty()) HintsOf(*state_->form);
+  if (!state_->form->hints) return;
+  state_->form->hints->Set(state_->hwnd, reinterpret_cast<UINT_PTR>(state_->hwnd), hint.Showing(),
+                           std::nullopt);
+}
+
+void Win32Button::SetHint(const platform::Text& hint) {
+  state_->hint.text = ToWide(hint);
+  UpdateHint();
+}
+
+void Win32Button::SetShowHint(bool show) {
+  state_->hint.shown = show;
+  UpdateHint();
+}
+
+void Win32Button::SetTabStop(bool tabStop) {
+  if (!state_->hwnd) return;
+  const LONG_PTR style = ::GetWindowLongPtrW(state_->hwnd, GWL_STYLE);
+  ::SetWindowLongPtrW(state_->hwnd, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+}
+
+void Win32Button::SetDefault(bool isDefault) {
+  if (state_->isDefault == isDefault) return;
+  state_->isDefault = isDefault;
+  auto& defaults = state_->form->defaults;
+  if (isDefault) {
+    defaults.push_back(state_.get());
+  } else {
+    defaults.remove(state_.get());
+  }
+  if (state_->hwnd) ::InvalidateRect(state_->hwnd, nullptr, FALSE);
+}
+
+void Win32Button::SetOnClick(std::function<void(platform::Button& sender)> handler) {
+  state_->onClick =
+      handler ? std::function<void()>([this, handler = std::move(handler)] { handler(*this); })
+              : nullptr;
+}
+
+}  // namespace win32

@@ -1,0 +1,25 @@
+// The native Win32 backend: every platform service of the launcher on Windows.
+#pragma once
+
+#include "builtin_skin_manager.h"
+#include "platform.h"
+#include "win32_application.h"
+#include "win32_system.h"
+
+namespace win32 {
+
+// One per program, alive while the launcher runs.
+class Win32Platform {
+ public:
+  Win32Platform() : app_(skins_), system_(app_) {}
+
+  platform::Platform Services() { return {app_, system_, skins_}; }
+  Win32Application& Application() { return app_; }
+
+ private:
+  platform::BuiltinSkinManager skins_;
+  Win32Application app_;
+  Win32System system_;
+};
+
+}  // namespace win32

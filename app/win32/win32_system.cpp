@@ -1,0 +1,52 @@
+#include "win32_system.h"
+
+#include "file_access.h"
+#include "instance_window.h"
+#include "named_mutex.h"
+#include "program_path.h"
+#include "shell_start.h"
+
+namespace win32 {
+
+namespace {
+
+// The mutex, and while it is held, the mark on the application window.
+class MarkedMutex final : public platform::NamedMutex {
+ public:
+  MarkedMutex(std::unique_ptr<platform::NamedMutex> mutex, HWND window, const platform::Text& name)
+      : mutex_(std::move(mutex)), window_(window), name_(name) {
+    MarkInstanceWindow(window_, name_);
+  }
+  ~MarkedMutex() override { UnmarkInstanceWindow(window_, name_); }
+
+ private:
+  std::unique_ptr<platform::NamedMutex> mutex_;
+  HWND window_;
+  platform::Text name_;
+};
+
+}  // namespace
+
+bool Win32System::FileExists(const platform::Text& path) const { return win32::FileExists(path); }
+
+std::optional<std::string> Win32System::ReadFile(const platform::Text& path) const {
+  return ReadWholeFile(path);
+}
+
+platform::Text Win32System::ProgramPath() const { return win32::ProgramPath(); }
+
+bool Win32System::OpenWithShell(const platform::ShellRequest& request) {
+  return win32::OpenWithShell(app_.Handle(), request);
+}
+
+platform::MutexResult Win32System::CreateNamedMutex(const platform::Text& name) {
+  platform::MutexResult result = win32::CreateNamedMutex(name);
+  if (result.state == platform::MutexState::Created) {
+    result.handle = std::make_unique<MarkedMutex>(std::move(result.handle), app_.Handle(), name);
+  }
+  return result;
+}
+
+void Win32System::SwitchToPrevious(const platform::Text& name) { BringInstanceForward(name); }
+
+}  // namespace win32

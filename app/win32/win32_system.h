@@ -1,0 +1,28 @@
+// The system services of the Windows backend.
+#pragma once
+
+#include "platform.h"
+#include "win32_application.h"
+
+namespace win32 {
+
+class Win32System : public platform::System {
+ public:
+  explicit Win32System(const Win32Application& app) : app_(app) {}
+
+  bool FileExists(const platform::Text& path) const override;
+  std::optional<std::string> ReadFile(const platform::Text& path) const override;
+  platform::Text ProgramPath() const override;
+  char PathSeparator() const override { return '\\'; }
+  // ShellExecute, owned by the application's window.
+  bool OpenWithShell(const platform::ShellRequest& request) override;
+  // The kernel's named mutex; while this instance holds it, its application window is marked
+  // for later instances to find.
+  platform::MutexResult CreateNamedMutex(const platform::Text& name) override;
+  void SwitchToPrevious(const platform::Text& name) override;
+
+ private:
+  const Win32Application& app_;
+};
+
+}  // namespace win32

@@ -1,0 +1,121 @@
+#include "win32_window.h"
+
+#include "wide_text.h"
+#include "win32_controls.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr std::string_view kButtonSection = "BUTTON";
+// The skinned button class's own box.
+constexpr platform::Box kRuntimeButtonBox{0, 0, 75, 25};
+constexpr std::string_view kCannotCreate =
+    "D\xFC\xF0me olu\xFEturulam\xFDyor";  // "Düğme oluşturulamıyor"
+
+}  // namespace
+
+Win32Window::Win32Window(const design::Form& form, const platform::BuiltinSkinManager& skins,
+                         Scale scale, HWND owner, FormHooks hooks)
+    : state_(std::make_shared<FormState>(skins, scale)), font_(form.font) {
+  state_->onClose = std::move(hooks.onClose);
+  state_->onMinimize = std::move(hooks.onMinimize);
+  if (!CreateFormWindow(*state_, owner, ToWide(form.caption))) {
+    throw platform::Error("Pencere olu\xFEturulam\xFDyor");  // "Pencere oluşturulamıyor"
+  }
+  ::SendMessageW(state_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(font_)), FALSE);
+  SetClientSize(form.clientWidth, form.clientHeight);
+}
+
+Win32Window::~Win32Window() {
+  if (state_->hwnd) ::DestroyWindow(state_->hwnd);
+}
+
+void Win32Window::SetClientSize(int width, int height) {
+  const platform::Box box = BoundedBox({0, 0, width, height});
+  RECT frame{0, 0, state_->scale.ToScreen(box.width), state_->scale.ToScreen(box.height)};
+  const HWND window = state_->hwnd;
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)));
+  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::SetCaption(const platform::Text& caption) {
+  ::SetWindowTextW(state_->hwnd, ToWide(caption).c_str());
+}
+
+void Win32Window::Close() { ::SendMessageW(state_->hwnd, WM_CLOSE, 0, 0); }
+
+void Win32Window::SetOnKeyPress(std::function<void(char& key)> handler) {
+  state_->onKeyPress = std::move(handler);
+}
+
+std::unique_ptr<platform::Label> Win32Window::CreateLabel(const design::Element& element) {
+  auto label = std::make_shared<LabelState>();
+  label->box = BoundedBox(element.box);
+  label->visible = element.visible;
+  label->caption = ToWide(element.caption);
+  label->font = state_->FontFor(element.font);
+  label->color = RGB(element.font.color.r, element.font.color.g, element.font.color.b);
+  state_->labels.push_back(label);
+  state_->Repaint(label->box);
+  return std::make_unique<Win32Label>(state_, std::move(label));
+}
+
+std::unique_ptr<platform::Panel> Win32Window::CreatePanel(const design::Element& element) {
+  auto panel = std::make_shared<PanelState>();
+  panel->form = state_.get();
+  panel->section = element.skinSection;
+  panel->bevelWidth = element.bevelWidth;
+  panel->font = state_->FontFor(element.font);
+  panel->color = RGB(element.font.color.r, element.font.color.g, element.font.color.b);
+  panel->caption = ToWide(element.caption);
+  if (!CreatePanelWindow(*panel, ScreenBox(element.box, state_->scale))) {
+    throw platform::Error(std::string(kCannotCreate));
+  }
+  if (element.visible) ::ShowWindow(panel->hwnd, SW_SHOWNA);
+  return std::make_unique<Win32Panel>(std::move(panel));
+}
+
+std::unique_ptr<platform::Image> Win32Window::CreateImage(platform::Panel& parent,
+                                                          const design::Element& element) {
+  const std::shared_ptr<PanelState>& panel = dynamic_cast<Win32Panel&>(parent).State();
+  auto image = std::make_shared<ImageState>();
+  image->box = BoundedBox(element.box);
+  image->visible = element.visible;
+  image->cursor = element.cursor;
+  panel->images.push_back(image);
+  panel->Repaint(image->box);
+  return std::make_unique<Win32Image>(panel, std::move(image));
+}
+
+std::unique_ptr<platform::Button> Win32Window::MakeButton(std::string_view section,
+                                                          const design::Font& font,
+                                                          const platform::Box& box, bool tabStop) {
+  auto state = std::make_unique<ButtonState>();
+  state->form = state_.get();
+  state->section = section;
+  state->font = state_->FontFor(font);
+  // A control the system cannot make (it limits a process's window handles) is a set-up error.
+  if (!CreateButtonWindow(*state, ScreenBox(box, state_->scale), tabStop)) {
+    throw platform::Error(std::string(kCannotCreate));
+  }
+  return std::make_unique<Win32Button>(std::move(state));
+}
+
+std::unique_ptr<platform::Button> Win32Window::CreateButton(const design::Element& element) {
+  auto button = MakeButton(element.skinSection, element.font, element.box, element.tabStop);
+  button->SetCaption(platform::Text(element.caption));
+  button->SetVisible(element.visible);
+  return button;
+}
+
+std::unique_ptr<platform::Button> Win32Window::CreateRuntimeButton() {
+  // The window's font and colours.
+  auto button = MakeButton(kButtonSection, font_, kRuntimeButtonBox, true);
+  button->SetVisible(true);
+  return button;
+}
+
+}  // namespace win32
