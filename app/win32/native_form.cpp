@@ -15,9 +15,8 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TfrmMain";
 constexpr wchar_t kPanelClass[] = L"TsPanel";
-// Marks a button window as one of the launcher's and leads to its state.
-constexpr wchar_t kButtonProperty[] = L"DiscLauncher.Button";
-constexpr UINT_PTR kButtonSubclass = 1;
+// The system's button procedure, under the launcher's own.
+WNDPROC systemButtonProc = nullptr;
 // Outline and a one-pixel bevel ring.
 constexpr int kButtonBevel = 2;
 constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -41,10 +40,6 @@ template <class State>
 void Detach(HWND window, State& state) {
   ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   state.hwnd = nullptr;
-}
-
-ButtonState* ButtonOf(HWND window) {
-  return window ? static_cast<ButtonState*>(::GetPropW(window, kButtonProperty)) : nullptr;
 }
 
 RECT ClientRect(HWND window) {
@@ -213,7 +208,13 @@ void PaintPanel(PanelState& panel) {
 
 void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   const RECT& rect = item.rcItem;
-  BufferedPaint buffer(item.hDC, rect);
+  // Only what shows of the button is drawn: stacked buttons are mostly covered.
+  RECT exposed;
+  if (::GetClipBox(item.hDC, &exposed) == NULLREGION ||
+      !::IntersectRect(&exposed, &exposed, &rect)) {
+    return;
+  }
+  BufferedPaint buffer(item.hDC, exposed);
   const HDC dc = buffer.Dc();
   const Scale& scale = button.form->scale;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
@@ -231,9 +232,9 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   RECT textArea = rect;
   if (pressed) ::OffsetRect(&textArea, scale.ToScreen(1), scale.ToScreen(1));
   if (const skin::Section* section = button.form->skins.Section(button.section)) {
-    button.form->PaintBackdrop(dc, item.hwndItem, rect);
+    button.form->PaintBackdrop(dc, item.hwndItem, exposed);
     const skin::Look& look = section->For(state);
-    PaintSurface(dc, rect, rect, *section, look, kButtonBevel, scale);
+    PaintSurface(dc, rect, exposed, *section, look, kButtonBevel, scale);
     DrawCaption(dc, caption, textArea, button.font, ToColorRef(look.text), kCaptionFormat);
   } else {
     RECT face = rect;
@@ -254,7 +255,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
       case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (ButtonState* button = ButtonOf(item.hwndItem)) {
+        if (ButtonState* button = form->ButtonOf(item.hwndItem)) {
           DrawButton(item, *button);
           return TRUE;
         }
@@ -262,7 +263,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       }
       case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-          if (ButtonState* button = ButtonOf(reinterpret_cast<HWND>(lParam))) {
+          if (ButtonState* button = form->ButtonOf(reinterpret_cast<HWND>(lParam))) {
             button->Click();
             return 0;
           }
@@ -342,9 +343,11 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   });
 }
 
-LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR data) {
-  auto* button = reinterpret_cast<ButtonState*>(data);
+// Runs before the system's button procedure. Its state is kept in the window itself, not in a
+// property or a comctl32 subclass, which cost a round trip to Wine's server on every message.
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* button = StateOf<ButtonState>(window);
+  if (!button) return ::CallWindowProcW(systemButtonProc, window, message, wParam, lParam);
   return Guarded<LRESULT>(0, [&]() -> LRESULT {
     switch (message) {
       case WM_MOUSEMOVE:
@@ -371,14 +374,13 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
       case WM_NCDESTROY:
         button->form->UnhintButton(window);
-        ::RemoveWindowSubclass(window, ButtonProc, kButtonSubclass);
-        ::RemovePropW(window, kButtonProperty);
-        button->hwnd = nullptr;
+        button->form->buttons.erase(window);
+        Detach(window, *button);
         break;
       default:
         break;
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return ::CallWindowProcW(systemButtonProc, window, message, wParam, lParam);
   });
 }
 
@@ -518,6 +520,11 @@ void FormState::PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const {
   ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
+ButtonState* FormState::ButtonOf(HWND window) const {
+  const auto found = window ? buttons.find(window) : buttons.end();
+  return found == buttons.end() ? nullptr : found->second;
+}
+
 void FormState::Repaint(const platform::Box& designBox) const {
   if (!hwnd) return;
   const RECT area = scale.ToScreen(designBox);
@@ -546,7 +553,6 @@ bool FormState::PreviewMessage(MSG& message) {
 
 bool FormState::PressDefaultButton() {
   ButtonState* target = ButtonOf(::GetFocus());
-  if (target && target->form != this) target = nullptr;
   if (!target) {
     for (ButtonState* button : defaults) {
       if (button->hwnd && ::IsWindowVisible(button->hwnd) && ::IsWindowEnabled(button->hwnd)) {
@@ -633,8 +639,11 @@ HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop) {
       ::GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   state.hwnd = window;
-  ::SetPropW(window, kButtonProperty, &state);
-  ::SetWindowSubclass(window, ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(&state));
+  ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc)));
+  if (!systemButtonProc) systemButtonProc = previous;
+  state.form->buttons.emplace(window, &state);
   ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
   ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return window;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "builtin_skin_manager.h"
@@ -117,6 +118,8 @@ struct FormState {
   std::vector<std::pair<design::Font, Font>> fonts;
   // In design order; the last is drawn on top.
   std::vector<std::shared_ptr<LabelState>> labels;
+  // Every button window on the form.
+  std::unordered_map<HWND, ButtonState*> buttons;
   // Default buttons in the order they became one.
   std::list<ButtonState*> defaults;
   std::function<void(char& key)> onKeyPress;
@@ -134,6 +137,8 @@ struct FormState {
   // rounded corners.
   void PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const;
   void Repaint(const platform::Box& designBox) const;
+  // The state of one of the form's buttons, or none for any other window.
+  ButtonState* ButtonOf(HWND window) const;
   // Offers a queued message meant for the form or its children to the key handling: key
   // preview, Enter for the default button, Alt and a letter for a button's accelerator. True
   // when it is used up.
