@@ -580,24 +580,22 @@ bool FormState::PressAccelerator(char letter) {
   return false;
 }
 
-void RegisterFormClasses(HINSTANCE instance, HICON icon) {
-  WNDCLASSEXW form{};
-  form.cbSize = sizeof(form);
-  form.lpfnWndProc = FormProc;
-  form.hInstance = instance;
-  form.hIcon = icon;
-  form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  form.lpszClassName = kFormClass;
-  ::RegisterClassExW(&form);
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
+                         UINT style) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = style;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = icon;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  ::RegisterClassExW(&windowClass);
+}
 
-  WNDCLASSEXW panel{};
-  panel.cbSize = sizeof(panel);
-  panel.style = CS_DBLCLKS;
-  panel.lpfnWndProc = PanelProc;
-  panel.hInstance = instance;
-  panel.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  panel.lpszClassName = kPanelClass;
-  ::RegisterClassExW(&panel);
+void RegisterFormClasses(HINSTANCE instance, HICON icon) {
+  RegisterWindowClass(instance, kFormClass, FormProc, icon, 0);
+  RegisterWindowClass(instance, kPanelClass, PanelProc, nullptr, CS_DBLCLKS);
 }
 
 FormState* FormOf(HWND window) {

@@ -149,7 +149,10 @@ struct FormState {
   bool PressAccelerator(char letter);
 };
 
-// The window classes of the form and its panels, registered once per process.
+// A window class of this program (registering it again does nothing).
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
+                         UINT style);
+// The window classes of the form and its panels.
 void RegisterFormClasses(HINSTANCE instance, HICON icon);
 // The form whose window (or a child of it) receives a message, or none.
 FormState* FormOf(HWND window);
