@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # No MinGW runtime DLLs beside the programs: libgcc, libstdc++ and winpthread go in statically.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Release builds at -O2 rather than CMake's -O3: the program comes out about a tenth smaller.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING
+  "Flags used by the CXX compiler during RELEASE builds.")
 
 # Debian's wine runs 64-bit programs; /usr/lib/wine/wine64 is the loader behind it. Tests and
 # their discovery run in a prefix of the build's own, quietly, without the Mono and Gecko

@@ -15,9 +15,8 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TfrmMain";
 constexpr wchar_t kPanelClass[] = L"TsPanel";
-// Marks a button window as one of the launcher's and leads to its state.
-constexpr wchar_t kButtonProperty[] = L"DiscLauncher.Button";
-constexpr UINT_PTR kButtonSubclass = 1;
+// The system's button procedure, under the launcher's own.
+WNDPROC systemButtonProc = nullptr;
 // Outline and a one-pixel bevel ring.
 constexpr int kButtonBevel = 2;
 constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -41,10 +40,6 @@ template <class State>
 void Detach(HWND window, State& state) {
   ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   state.hwnd = nullptr;
-}
-
-ButtonState* ButtonOf(HWND window) {
-  return window ? static_cast<ButtonState*>(::GetPropW(window, kButtonProperty)) : nullptr;
 }
 
 RECT ClientRect(HWND window) {
@@ -213,7 +208,13 @@ void PaintPanel(PanelState& panel) {
 
 void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   const RECT& rect = item.rcItem;
-  BufferedPaint buffer(item.hDC, rect);
+  // Only what shows of the button is drawn: stacked buttons are mostly covered.
+  RECT exposed;
+  if (::GetClipBox(item.hDC, &exposed) == NULLREGION ||
+      !::IntersectRect(&exposed, &exposed, &rect)) {
+    return;
+  }
+  BufferedPaint buffer(item.hDC, exposed);
   const HDC dc = buffer.Dc();
   const Scale& scale = button.form->scale;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
@@ -231,9 +232,9 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   RECT textArea = rect;
   if (pressed) ::OffsetRect(&textArea, scale.ToScreen(1), scale.ToScreen(1));
   if (const skin::Section* section = button.form->skins.Section(button.section)) {
-    button.form->PaintBackdrop(dc, item.hwndItem, rect);
+    button.form->PaintBackdrop(dc, item.hwndItem, exposed);
     const skin::Look& look = section->For(state);
-    PaintSurface(dc, rect, rect, *section, look, kButtonBevel, scale);
+    PaintSurface(dc, rect, exposed, *section, look, kButtonBevel, scale);
     DrawCaption(dc, caption, textArea, button.font, ToColorRef(look.text), kCaptionFormat);
   } else {
     RECT face = rect;
@@ -254,7 +255,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
       case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (ButtonState* button = ButtonOf(item.hwndItem)) {
+        if (ButtonState* button = form->ButtonOf(item.hwndItem)) {
           DrawButton(item, *button);
           return TRUE;
         }
@@ -262,7 +263,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       }
       case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-          if (ButtonState* button = ButtonOf(reinterpret_cast<HWND>(lParam))) {
+          if (ButtonState* button = form->ButtonOf(reinterpret_cast<HWND>(lParam))) {
             button->Click();
             return 0;
           }
@@ -342,9 +343,11 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   });
 }
 
-LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR data) {
-  auto* button = reinterpret_cast<ButtonState*>(data);
+// Runs before the system's button procedure. Its state is kept in the window itself, not in a
+// property or a comctl32 subclass, which cost a round trip to Wine's server on every message.
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* button = StateOf<ButtonState>(window);
+  if (!button) return ::CallWindowProcW(systemButtonProc, window, message, wParam, lParam);
   return Guarded<LRESULT>(0, [&]() -> LRESULT {
     switch (message) {
       case WM_MOUSEMOVE:
@@ -353,11 +356,15 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
           TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
           ::TrackMouseEvent(&track);
           ::InvalidateRect(window, nullptr, FALSE);
+          MSG mouse{window, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
+          ::GetCursorPos(&mouse.pt);
+          button->form->HintButton(*button, mouse);
         }
         break;
       case WM_MOUSELEAVE:
         button->hot = false;
         ::InvalidateRect(window, nullptr, FALSE);
+        button->form->UnhintButton(window);
         break;
       case WM_ERASEBKGND:
         return 1;
@@ -366,14 +373,14 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         message = WM_LBUTTONDOWN;
         break;
       case WM_NCDESTROY:
-        ::RemoveWindowSubclass(window, ButtonProc, kButtonSubclass);
-        ::RemovePropW(window, kButtonProperty);
-        button->hwnd = nullptr;
+        button->form->UnhintButton(window);
+        button->form->buttons.erase(window);
+        Detach(window, *button);
         break;
       default:
         break;
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return ::CallWindowProcW(systemButtonProc, window, message, wParam, lParam);
   });
 }
 
@@ -420,6 +427,10 @@ void Hints::Remove(HWND window, UINT_PTR id) {
   ::SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void Hints::Relay(const MSG& message) {
+  if (tooltip_) ::SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+}
+
 const std::wstring& HintText::Showing() const {
   static const std::wstring kNone;
   return shown ? text : kNone;
@@ -454,6 +465,29 @@ void ButtonState::Click() const {
   if (auto click = onClick) click();
 }
 
+Hints& FormState::HintWindow() {
+  if (!hints) hints = std::make_unique<Hints>(hwnd);
+  return *hints;
+}
+
+void FormState::HintButton(const ButtonState& button, const MSG& mouse) {
+  if (hintedButton && hintedButton != button.hwnd) UnhintButton(hintedButton);
+  const std::wstring& text = button.hint.Showing();
+  if (text.empty()) {
+    UnhintButton(button.hwnd);
+    return;
+  }
+  HintWindow().Set(button.hwnd, reinterpret_cast<UINT_PTR>(button.hwnd), text, std::nullopt);
+  hintedButton = button.hwnd;
+  hints->Relay(mouse);
+}
+
+void FormState::UnhintButton(HWND button) {
+  if (!button || hintedButton != button) return;
+  if (hints) hints->Remove(button, reinterpret_cast<UINT_PTR>(button));
+  hintedButton = nullptr;
+}
+
 HFONT FormState::FontFor(const design::Font& font) {
   for (const auto& [design, made] : fonts) {
     if (design.family == font.family && design.pixelHeight == font.pixelHeight &&
@@ -486,6 +520,11 @@ void FormState::PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const {
   ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
 }
 
+ButtonState* FormState::ButtonOf(HWND window) const {
+  const auto found = window ? buttons.find(window) : buttons.end();
+  return found == buttons.end() ? nullptr : found->second;
+}
+
 void FormState::Repaint(const platform::Box& designBox) const {
   if (!hwnd) return;
   const RECT area = scale.ToScreen(designBox);
@@ -514,7 +553,6 @@ bool FormState::PreviewMessage(MSG& message) {
 
 bool FormState::PressDefaultButton() {
   ButtonState* target = ButtonOf(::GetFocus());
-  if (target && target->form != this) target = nullptr;
   if (!target) {
     for (ButtonState* button : defaults) {
       if (button->hwnd && ::IsWindowVisible(button->hwnd) && ::IsWindowEnabled(button->hwnd)) {
@@ -542,24 +580,22 @@ bool FormState::PressAccelerator(char letter) {
   return false;
 }
 
-void RegisterFormClasses(HINSTANCE instance, HICON icon) {
-  WNDCLASSEXW form{};
-  form.cbSize = sizeof(form);
-  form.lpfnWndProc = FormProc;
-  form.hInstance = instance;
-  form.hIcon = icon;
-  form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  form.lpszClassName = kFormClass;
-  ::RegisterClassExW(&form);
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
+                         UINT style) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = style;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = icon;
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  ::RegisterClassExW(&windowClass);
+}
 
-  WNDCLASSEXW panel{};
-  panel.cbSize = sizeof(panel);
-  panel.style = CS_DBLCLKS;
-  panel.lpfnWndProc = PanelProc;
-  panel.hInstance = instance;
-  panel.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  panel.lpszClassName = kPanelClass;
-  ::RegisterClassExW(&panel);
+void RegisterFormClasses(HINSTANCE instance, HICON icon) {
+  RegisterWindowClass(instance, kFormClass, FormProc, icon, 0);
+  RegisterWindowClass(instance, kPanelClass, PanelProc, nullptr, CS_DBLCLKS);
 }
 
 FormState* FormOf(HWND window) {
@@ -601,8 +637,11 @@ HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop) {
       ::GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   state.hwnd = window;
-  ::SetPropW(window, kButtonProperty, &state);
-  ::SetWindowSubclass(window, ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(&state));
+  ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc)));
+  if (!systemButtonProc) systemButtonProc = previous;
+  state.form->buttons.emplace(window, &state);
   ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
   ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return window;

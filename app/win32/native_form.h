@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "builtin_skin_manager.h"
@@ -36,6 +37,8 @@ class Hints {
   // removes the tool. id tells tools over the same window apart.
   void Set(HWND window, UINT_PTR id, const std::wstring& text, const std::optional<RECT>& area);
   void Remove(HWND window, UINT_PTR id);
+  // Hands a mouse message of a tool's window to the tool tip, which times its showing from it.
+  void Relay(const MSG& message);
 
  private:
   HWND Window();
@@ -109,14 +112,24 @@ struct FormState {
   const platform::BuiltinSkinManager& skins;
   Scale scale;
   std::unique_ptr<Hints> hints;
+  // The one button whose hint is a tool while the mouse is over it: thousands of buttons would
+  // make thousands of tools, which tool tips keep in a list.
+  HWND hintedButton = nullptr;
   std::vector<std::pair<design::Font, Font>> fonts;
   // In design order; the last is drawn on top.
   std::vector<std::shared_ptr<LabelState>> labels;
+  // Every button window on the form.
+  std::unordered_map<HWND, ButtonState*> buttons;
   // Default buttons in the order they became one.
   std::list<ButtonState*> defaults;
   std::function<void(char& key)> onKeyPress;
   std::function<void()> onClose;
   std::function<void()> onMinimize;
+
+  Hints& HintWindow();
+  // The hint of the button under the mouse, shown from the mouse message that came with it.
+  void HintButton(const ButtonState& button, const MSG& mouse);
+  void UnhintButton(HWND button);
 
   // The form's font of that design, made once.
   HFONT FontFor(const design::Font& font);
@@ -124,6 +137,8 @@ struct FormState {
   // rounded corners.
   void PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const;
   void Repaint(const platform::Box& designBox) const;
+  // The state of one of the form's buttons, or none for any other window.
+  ButtonState* ButtonOf(HWND window) const;
   // Offers a queued message meant for the form or its children to the key handling: key
   // preview, Enter for the default button, Alt and a letter for a button's accelerator. True
   // when it is used up.
@@ -134,7 +149,10 @@ struct FormState {
   bool PressAccelerator(char letter);
 };
 
-// The window classes of the form and its panels, registered once per process.
+// A window class of this program (registering it again does nothing).
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
+                         UINT style);
+// The window classes of the form and its panels.
 void RegisterFormClasses(HINSTANCE instance, HICON icon);
 // The form whose window (or a child of it) receives a message, or none.
 FormState* FormOf(HWND window);

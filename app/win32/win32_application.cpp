@@ -54,14 +54,7 @@ Win32Application::Win32Application(const platform::BuiltinSkinManager& skins)
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const HICON icon = ProgramIcon(instance);
   RegisterFormClasses(instance, icon);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = icon;
-  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kApplicationClass;
-  ::RegisterClassExW(&windowClass);
+  RegisterWindowClass(instance, kApplicationClass, WindowProc, icon, 0);
   const POINT centre = ScreenCentre();
   window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,

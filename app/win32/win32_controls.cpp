@@ -25,11 +25,6 @@ void ShowChild(HWND window, bool visible) {
   if (window) ::ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-Hints& HintsOf(FormState& form) {
-  if (!form.hints) form.hints = std::make_unique<Hints>(form.hwnd);
-  return *form.hints;
-}
-
 }  // namespace
 
 platform::Box BoundedBox(const platform::Box& box) { return platform::ClampBox(box, kLimits); }
@@ -138,7 +133,7 @@ void Win32Image::SetCursor(platform::Cursor cursor) { state_->cursor = cursor; }
 void Win32Image::UpdateHint() const {
   const auto panel = panel_.lock();
   if (!panel) return;
-  if (state_->hint.shown && !state_->hint.text.empty()) HintsOf(*panel->form);
+  if (state_->hint.shown && !state_->hint.text.empty()) panel->form->HintWindow();
   panel->UpdateHint(*state_);
 }
 
@@ -156,11 +151,7 @@ void Win32Image::SetOnClick(std::function<void()> handler) { state_->onClick = s
 
 Win32Button::~Win32Button() {
   if (state_->isDefault) state_->form->defaults.remove(state_.get());
-  if (!state_->hwnd) return;
-  if (state_->form->hints) {
-    state_->form->hints->Remove(state_->hwnd, reinterpret_cast<UINT_PTR>(state_->hwnd));
-  }
-  ::DestroyWindow(state_->hwnd);
+  if (state_->hwnd) ::DestroyWindow(state_->hwnd);
 }
 
 void Win32Button::SetBounds(const platform::Box& box) {
@@ -175,12 +166,12 @@ void Win32Button::SetCaption(const platform::Text& caption) {
 }
 
 void Win32Button::UpdateHint() const {
-  if (!state_->hwnd) return;
-  const HintText& hint = state_->hint;
-  if (hint.shown && !hint.text.empty()) HintsOf(*state_->form);
-  if (!state_->form->hints) return;
-  state_->form->hints->Set(state_->hwnd, reinterpret_cast<UINT_PTR>(state_->hwnd), hint.Showing(),
-                           std::nullopt);
+  FormState& form = *state_->form;
+  // Only the button under the mouse has its hint as a tool.
+  if (!state_->hwnd || form.hintedButton != state_->hwnd) return;
+  MSG mouse{state_->hwnd, WM_MOUSEMOVE, 0, 0, static_cast<DWORD>(::GetMessageTime()), {}};
+  ::GetCursorPos(&mouse.pt);
+  form.HintButton(*state_, mouse);
 }
 
 void Win32Button::SetHint(const platform::Text& hint) {

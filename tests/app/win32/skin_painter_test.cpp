@@ -1,0 +1,93 @@
+#include "skin_painter.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+
+namespace win32 {
+namespace {
+
+constexpr std::uint32_t kBackdrop = 0x00123456;
+
+// A 32-bit bitmap in a memory context, filled with the backdrop colour.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels_ = static_cast<std::uint32_t*>(bits);
+    dc_ = ::CreateCompatibleDC(nullptr);
+    previous_ = ::SelectObject(dc_, bitmap_);
+    std::fill(pixels_, pixels_ + width * height, kBackdrop);
+  }
+  ~Canvas() {
+    ::SelectObject(dc_, previous_);
+    ::DeleteDC(dc_);
+    ::DeleteObject(bitmap_);
+  }
+  HDC Dc() const { return dc_; }
+  design::Color At(int x, int y) const {
+    ::GdiFlush();
+    const std::uint32_t pixel = pixels_[y * width_ + x];
+    return {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+            static_cast<unsigned char>(pixel)};
+  }
+  bool Untouched(int x, int y) const { return At(x, y) == design::Color{0x12, 0x34, 0x56}; }
+
+ private:
+  int width_;
+  HBITMAP bitmap_;
+  std::uint32_t* pixels_;
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+bool Between(unsigned char value, unsigned char a, unsigned char b) {
+  return value >= std::min(a, b) && value <= std::max(a, b);
+}
+
+const skin::Section& ButtonSection() { return *skin::BuiltinSkin("").Find("BUTTON"); }
+
+TEST(SkinPainterTest, DrawsOutlineBevelAndFaceWithRoundedCornersLeftToTheBackdrop) {
+  Canvas canvas(40, 30);
+  const skin::Section& section = ButtonSection();
+  const RECT rect{0, 0, 40, 30};
+  PaintSurface(canvas.Dc(), rect, rect, section, section.normal, 2, Scale());
+  EXPECT_TRUE(canvas.Untouched(0, 0));  // outside the rounded corner
+  EXPECT_EQ(canvas.At(0, 15), section.normal.outline);
+  EXPECT_EQ(canvas.At(20, 0), section.normal.outline);
+  const design::Color face = canvas.At(20, 15);
+  EXPECT_TRUE(Between(face.r, section.normal.top.r, section.normal.bottom.r));
+  EXPECT_TRUE(Between(face.g, section.normal.top.g, section.normal.bottom.g));
+}
+
+TEST(SkinPainterTest, TouchesOnlyTheExposedAreaAlsoInAMovedBuffer) {
+  const skin::Section& section = ButtonSection();
+  for (const POINT offset : {POINT{0, 0}, POINT{-10, -5}}) {
+    Canvas canvas(40, 30);
+    // Drawing coordinates offset as in a paint buffer for part of a window.
+    ::SetViewportOrgEx(canvas.Dc(), offset.x, offset.y, nullptr);
+    const RECT rect{-offset.x, -offset.y, 40 - offset.x, 30 - offset.y};
+    const RECT exposed{rect.left, rect.top + 10, rect.right, rect.top + 20};
+    PaintSurface(canvas.Dc(), rect, exposed, section, section.normal, 2, Scale());
+    EXPECT_TRUE(canvas.Untouched(20, 5)) << offset.x;
+    EXPECT_TRUE(canvas.Untouched(20, 25)) << offset.x;
+    EXPECT_EQ(canvas.At(0, 15), section.normal.outline) << offset.x;
+    EXPECT_FALSE(canvas.Untouched(20, 15)) << offset.x;
+  }
+}
+
+TEST(SkinPainterTest, HugeSurfaceCostsOnlyItsExposedRows) {
+  Canvas canvas(20, 20);
+  const skin::Section& section = *skin::BuiltinSkin("").Find(skin::kFormSection);
+  const RECT huge{-(1 << 24), -(1 << 24), 1 << 24, 1 << 24};
+  const RECT exposed{0, 0, 20, 20};
+  PaintSurface(canvas.Dc(), huge, exposed, section, section.normal, 0, Scale(192));
+  EXPECT_FALSE(canvas.Untouched(10, 10));
+}
+
+}  // namespace
+}  // namespace win32
