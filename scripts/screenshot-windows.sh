@@ -28,6 +28,10 @@ screenshot() {
   local window
   window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$launcher" --name '^ {10}' |
     head -n 1)
+  if [ -z "$window" ]; then
+    echo "Autorun.exe showed no window within 20 s" >&2
+    exit 1
+  fi
   sleep 1  # pictures drawn
   import -window "$window" "$2"
   kill "$launcher"

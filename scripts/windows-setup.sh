@@ -4,6 +4,17 @@
 # root, build, WINEPREFIX and DISPLAY; stop_windows_session is the exit trap.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+
+# One run a build folder at a time: another run's exit would stop this one's wine server. The
+# lock lasts as long as that server.
+mkdir -p "$build"
+exec {session_lock}>"$build/wine-session.lock"
+if ! flock -n "$session_lock"; then
+  echo "Another Windows run uses $build: wait for it, or stop its wine server" \
+    "(WINEPREFIX=$build/wine-prefix wineserver -k)." >&2
+  exit 1
+fi
+
 bash "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_WITH_QT=OFF \
@@ -19,14 +30,6 @@ fi
 # Wine's own fonts, Tahoma among them; a fresh prefix has none and draws with Liberation Sans.
 cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
-# One session a prefix: another one's exit would stop this one's server. The lock lasts as long
-# as the session's wine server.
-exec {session_lock}>"$build/wine-session.lock"
-if ! flock -n "$session_lock"; then
-  echo "Another Windows run uses $build: wait for it, or stop its wine server" \
-    "(WINEPREFIX=$WINEPREFIX wineserver -k)." >&2
-  exit 1
-fi
 # One wine server and one set of Wine's own services for the whole run, instead of one per test
 # process. The services start here with no pipe of ours: started by a test, they would hold its
 # output pipe open and its caller would wait for them.
@@ -44,7 +47,7 @@ while :; do
   while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
     display=$((display + 1))
   done
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 {session_lock}>&- &
   xvfb=$!
   for _ in $(seq 50); do
     kill -0 "$xvfb" 2>/dev/null || break
