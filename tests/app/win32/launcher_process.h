@@ -65,11 +65,9 @@ class LauncherProcess {
   LauncherProcess(const LauncherProcess&) = delete;
   LauncherProcess& operator=(const LauncherProcess&) = delete;
 
-  DWORD Id() const { return id_; }
   bool Running() const;
   // The exit code once it ended within the timeout; nothing while it still runs.
   std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = kReplyTimeout) const;
-  void Kill();
   // For failure messages: whether it runs or how it ended, and its top-level windows.
   std::string State() const;
 
@@ -86,6 +84,8 @@ class LauncherProcess {
   HWND MessageBoxWindow(std::chrono::milliseconds timeout = kStartTimeout) const;
 
  private:
+  void Kill();
+
   win32::UniqueHandle process_;
   DWORD id_ = 0;
 };
