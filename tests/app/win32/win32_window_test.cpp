@@ -90,6 +90,16 @@ TEST(Win32WindowTest, RunTimeButtonsStackNewestOnTopAndGoWithTheirControl) {
   EXPECT_FALSE(::GetWindowLongPtrW(ChildrenOf(form)[0], GWL_STYLE) & WS_TABSTOP);
 }
 
+TEST(Win32WindowTest, AControlTheSystemCannotMakeIsAnErrorNotACrash) {
+  FormFixture fixture;
+  // Child windows of a window that is gone cannot be made, as when the handles run out.
+  ::DestroyWindow(fixture.Form());
+  EXPECT_THROW(fixture.window->CreateRuntimeButton(), platform::Error);
+  EXPECT_THROW(fixture.window->CreatePanel(Designed("pnlCover")), platform::Error);
+  fixture.window->SetCaption("gone");
+  fixture.window->SetClientSize(10, 10);
+}
+
 TEST(Win32WindowTest, AbsurdBoxesAreBroughtIntoBoundsWithoutOverflow) {
   FormFixture fixture;
   auto button = fixture.window->CreateRuntimeButton();
