@@ -144,6 +144,16 @@ TIniFile::TIniFile(std::optional<std::string> contents)
   text_.resize(out);
 }
 
+std::vector<std::string> TIniFile::SectionNames() const {
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at < text_.size();) {
+    const std::size_t end = std::min(text_.find('\n', at), text_.size());
+    if (text_[at] == '\r') names.emplace_back(text_, at + 1, end - at - 1);
+    at = end + 1;
+  }
+  return names;
+}
+
 std::optional<std::string_view> TIniFile::Find(std::string_view section,
                                                std::string_view key) const {
   section = Trim(UpToNul(section));

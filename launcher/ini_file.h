@@ -23,6 +23,8 @@ class TIniFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+  // The names of the file's sections, each once, in file order.
+  std::vector<std::string> SectionNames() const;
 
  private:
   // The keys of one section, by name.

@@ -63,7 +63,7 @@ void CentreOnPrimaryScreen(QWidget& window) {
 
 }  // namespace
 
-QtApplication::QtApplication(const platform::BuiltinSkinManager& skins)
+QtApplication::QtApplication(const platform::SkinLibrary& skins)
     : skins_(skins),
       programPath_(posix::ProgramPath()),
       programName_(cp1254::ToUtf8(FileName(programPath_))),

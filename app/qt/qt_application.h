@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "builtin_skin_manager.h"
+#include "skin_library.h"
 #include "platform.h"
 
 namespace qtbackend {
 
 class QtApplication : public platform::Application {
  public:
-  explicit QtApplication(const platform::BuiltinSkinManager& skins);
+  explicit QtApplication(const platform::SkinLibrary& skins);
   ~QtApplication() override;
   QtApplication(const QtApplication&) = delete;
   QtApplication& operator=(const QtApplication&) = delete;
@@ -37,7 +37,7 @@ class QtApplication : public platform::Application {
  private:
   void LoadFonts();
 
-  const platform::BuiltinSkinManager& skins_;
+  const platform::SkinLibrary& skins_;
   const platform::Text programPath_;
   // Qt keeps argc and argv for the application's lifetime: the program name alone.
   std::string programName_;

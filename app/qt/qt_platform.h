@@ -1,23 +1,23 @@
 // The Qt 6 Widgets backend: every platform service of the launcher on Linux.
 #pragma once
 
-#include "builtin_skin_manager.h"
 #include "platform.h"
 #include "qt_application.h"
 #include "qt_system.h"
+#include "skin_library.h"
 
 namespace qtbackend {
 
 // Owns Qt's application object; one per program, alive while the launcher runs.
 class QtPlatform {
  public:
-  QtPlatform() : app_(skins_), system_(app_) {}
+  QtPlatform() : app_(skins_), system_(app_) { skins_.FindFoldersWith(system_); }
 
   platform::Platform Services() { return {app_, system_, skins_}; }
   QtApplication& Application() { return app_; }
 
  private:
-  platform::BuiltinSkinManager skins_;
+  platform::SkinLibrary skins_;
   QtApplication app_;
   QtSystem system_;
 };

@@ -31,7 +31,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text_);
 }
 
-PanelWidget::PanelWidget(const platform::BuiltinSkinManager& skins, std::string_view section,
+PanelWidget::PanelWidget(const platform::SkinLibrary& skins, std::string_view section,
                          int bevelWidth, QWidget* parent)
     : QWidget(parent), skins_(skins), section_(section), bevelWidth_(bevelWidth) {}
 
@@ -97,7 +97,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (clicked && onClick_) onClick_();
 }
 
-ButtonWidget::ButtonWidget(const platform::BuiltinSkinManager& skins, std::string_view section,
+ButtonWidget::ButtonWidget(const platform::SkinLibrary& skins, std::string_view section,
                            QWidget* parent)
     : QPushButton(parent), skins_(skins), section_(section) {
   setAttribute(Qt::WA_Hover);

@@ -89,7 +89,7 @@ void ApplyDesign(QWidget& widget, const design::Element& element) {
 
 }  // namespace
 
-FormWidget::FormWidget(const platform::BuiltinSkinManager& skins, FormHooks hooks)
+FormWidget::FormWidget(const platform::SkinLibrary& skins, FormHooks hooks)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -145,7 +145,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (hooks_.onClose) hooks_.onClose();
 }
 
-QtWindow::QtWindow(const design::Form& form, const platform::BuiltinSkinManager& skins,
+QtWindow::QtWindow(const design::Form& form, const platform::SkinLibrary& skins,
                    FormHooks hooks)
     : skins_(skins), widget_(std::make_unique<FormWidget>(skins, std::move(hooks))) {
   widget_->setObjectName(

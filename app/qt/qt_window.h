@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "builtin_skin_manager.h"
+#include "skin_library.h"
 #include "platform.h"
 
 namespace qtbackend {
@@ -25,7 +25,7 @@ struct FormHooks {
 // from the skin's FORM section.
 class FormWidget : public QWidget {
  public:
-  FormWidget(const platform::BuiltinSkinManager& skins, FormHooks hooks);
+  FormWidget(const platform::SkinLibrary& skins, FormHooks hooks);
 
   void SetOnKeyPress(std::function<void(char& key)> handler) { onKeyPress_ = std::move(handler); }
 
@@ -41,7 +41,7 @@ class FormWidget : public QWidget {
   // Enter clicks the focused button, else the first default button that could take the focus.
   bool ClickDefaultButton();
 
-  const platform::BuiltinSkinManager& skins_;
+  const platform::SkinLibrary& skins_;
   FormHooks hooks_;
   std::function<void(char& key)> onKeyPress_;
   bool replaying_ = false;
@@ -49,7 +49,7 @@ class FormWidget : public QWidget {
 
 class QtWindow : public platform::Window {
  public:
-  QtWindow(const design::Form& form, const platform::BuiltinSkinManager& skins, FormHooks hooks);
+  QtWindow(const design::Form& form, const platform::SkinLibrary& skins, FormHooks hooks);
 
   void SetClientSize(int width, int height) override;
   void SetCaption(const platform::Text& caption) override;
@@ -66,7 +66,7 @@ class QtWindow : public platform::Window {
   FormWidget& widget() const { return *widget_; }
 
  private:
-  const platform::BuiltinSkinManager& skins_;
+  const platform::SkinLibrary& skins_;
   std::unique_ptr<FormWidget> widget_;
 };
 

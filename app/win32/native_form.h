@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "builtin_skin_manager.h"
+#include "skin_library.h"
 #include "gdi.h"
 #include "jpeg_header.h"
 #include "platform.h"
@@ -106,10 +106,10 @@ struct ButtonState {
 };
 
 struct FormState {
-  FormState(const platform::BuiltinSkinManager& skins, Scale scale) : skins(skins), scale(scale) {}
+  FormState(const platform::SkinLibrary& skins, Scale scale) : skins(skins), scale(scale) {}
 
   HWND hwnd = nullptr;
-  const platform::BuiltinSkinManager& skins;
+  const platform::SkinLibrary& skins;
   Scale scale;
   std::unique_ptr<Hints> hints;
   // The one button whose hint is a tool while the mouse is over it: thousands of buttons would

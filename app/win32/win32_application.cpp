@@ -43,7 +43,7 @@ void CentreOnScreen(HWND window) {
 
 }  // namespace
 
-Win32Application::Win32Application(const platform::BuiltinSkinManager& skins)
+Win32Application::Win32Application(const platform::SkinLibrary& skins)
     : skins_(skins), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
   // Apartment threading for the picture codecs and the shell; no OLE 1 DDE for shell requests.
   comReady_ =

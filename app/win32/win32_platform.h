@@ -1,8 +1,8 @@
 // The native Win32 backend: every platform service of the launcher on Windows.
 #pragma once
 
-#include "builtin_skin_manager.h"
 #include "platform.h"
+#include "skin_library.h"
 #include "win32_application.h"
 #include "win32_system.h"
 
@@ -11,13 +11,13 @@ namespace win32 {
 // One per program, alive while the launcher runs.
 class Win32Platform {
  public:
-  Win32Platform() : app_(skins_), system_(app_) {}
+  Win32Platform() : app_(skins_), system_(app_) { skins_.FindFoldersWith(system_); }
 
   platform::Platform Services() { return {app_, system_, skins_}; }
   Win32Application& Application() { return app_; }
 
  private:
-  platform::BuiltinSkinManager skins_;
+  platform::SkinLibrary skins_;
   Win32Application app_;
   Win32System system_;
 };

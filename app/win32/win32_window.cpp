@@ -15,7 +15,7 @@ constexpr std::string_view kCannotCreate =
 
 }  // namespace
 
-Win32Window::Win32Window(const design::Form& form, const platform::BuiltinSkinManager& skins,
+Win32Window::Win32Window(const design::Form& form, const platform::SkinLibrary& skins,
                          Scale scale, HWND owner, FormHooks hooks)
     : state_(std::make_shared<FormState>(skins, scale)), font_(form.font) {
   state_->onClose = std::move(hooks.onClose);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "builtin_skin_manager.h"
+#include "skin_library.h"
 #include "native_form.h"
 #include "platform.h"
 
@@ -24,7 +24,7 @@ struct FormHooks {
 // application's window, its background drawn from the skin's FORM section.
 class Win32Window : public platform::Window {
  public:
-  Win32Window(const design::Form& form, const platform::BuiltinSkinManager& skins, Scale scale,
+  Win32Window(const design::Form& form, const platform::SkinLibrary& skins, Scale scale,
               HWND owner, FormHooks hooks);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;

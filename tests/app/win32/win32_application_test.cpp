@@ -76,7 +76,7 @@ class BoxWatcher {
 };
 
 TEST(Win32ApplicationTest, TitleIsTheCaptionOfTheApplicationWindow) {
-  platform::BuiltinSkinManager skins;
+  platform::SkinLibrary skins;
   Win32Application app(skins);
   EXPECT_FALSE(app.Title().empty());
   EXPECT_EQ(TextOf(app.Handle()), ToWide(app.Title()));
@@ -93,7 +93,7 @@ TEST(Win32ApplicationTest, MessageBoxesAreOwnedByTheApplicationWindow) {
     bool stopIcon;
   } cases[] = {{platform::MessageIcon::None, false}, {platform::MessageIcon::Stop, true}};
   for (const Case& c : cases) {
-    platform::BuiltinSkinManager skins;
+    platform::SkinLibrary skins;
     Win32Application app(skins);
     BoxWatcher watcher;
     app.ShowMessage("Dosya Bulunamad\xFD: Film.avi   ", "Hata", c.icon);

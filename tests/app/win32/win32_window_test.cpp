@@ -116,7 +116,7 @@ TEST(Win32WindowTest, AbsurdBoxesAreBroughtIntoBoundsWithoutOverflow) {
 }
 
 TEST(Win32WindowTest, ScalesBoxesAndFontsForADenserScreen) {
-  platform::BuiltinSkinManager skins;
+  platform::SkinLibrary skins;
   Win32Application app(skins);
   Win32Window window(design::kMainForm, skins, Scale(144), app.Handle(), {});
   const auto button = window.CreateButton(Designed("btnClose"));

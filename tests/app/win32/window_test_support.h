@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "builtin_skin_manager.h"
+#include "skin_library.h"
 #include "form_design.h"
 #include "win32_application.h"
 #include "win32_window.h"
@@ -55,7 +55,7 @@ inline HWND ChildCaptioned(HWND window, const std::wstring& caption) {
 }
 
 struct FormFixture {
-  platform::BuiltinSkinManager skins;
+  platform::SkinLibrary skins;
   Win32Application app{skins};
   std::unique_ptr<platform::Window> window = app.CreateForm(design::kMainForm);
 

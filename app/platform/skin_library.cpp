@@ -1,0 +1,68 @@
+#include "skin_library.h"
+
+#include <iostream>
+
+#include "cp1254.h"
+#include "ini_file.h"
+#include "skin_file.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kSkinFolder = "Skins";
+constexpr std::string_view kSkinFile = "Options.dat";
+
+// A name that stays one folder inside the skin folder: no separators, drive or parent.
+bool IsFolderName(const Text& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == Text::npos &&
+         name.find('\0') == Text::npos;
+}
+
+}  // namespace
+
+struct SkinLibrary::FolderSkin {
+  Text name;
+  skin::Skin skin;
+};
+
+SkinLibrary::SkinLibrary() = default;
+
+SkinLibrary::~SkinLibrary() = default;
+
+bool SkinLibrary::SelectFolder(const Text& name) {
+  if (!system_ || !IsFolderName(name)) return false;
+  const Text program = system_->ProgramPath();
+  const char separator = system_->PathSeparator();
+  const std::size_t end = program.find_last_of(separator);
+  const Text folder = (end == Text::npos ? Text() : program.substr(0, end + 1)) +
+                      Text(kSkinFolder) + separator + name + separator;
+  const Text path = folder + Text(kSkinFile);
+  if (!system_->FileExists(path)) return false;
+  const TIniFile file(system_->ReadFile(path));
+  auto loaded = std::make_unique<FolderSkin>();
+  loaded->name = name;
+  const Text shown = Text(kSkinFolder) + separator + name + separator + Text(kSkinFile);
+  loaded->skin = skin::ReadSkinFile(file, skin::BuiltinSkin(name), [&](const std::string& fault) {
+    std::cerr << cp1254::ToUtf8(shown) << ": " << cp1254::ToUtf8(fault) << '\n';
+  });
+  loaded->skin.name = loaded->name;
+  folder_ = std::move(loaded);
+  active_ = &folder_->skin;
+  return true;
+}
+
+void SkinLibrary::SelectSkin(const Text& name) {
+  if (SelectFolder(name)) return;
+  // Elements look their section up on every paint, so the next paint shows the new skin.
+  active_ = &skin::BuiltinSkin(name);
+  folder_.reset();
+}
+
+Text SkinLibrary::ActiveSkin() const { return Text(active_->name); }
+
+const skin::Section* SkinLibrary::Section(std::string_view name) const {
+  return active_->Find(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// Skin selection: a skin folder under "Skins" beside the program, else a built-in skin.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "builtin_skin.h"
+#include "platform.h"
+
+namespace platform {
+
+class SkinLibrary : public SkinManager {
+ public:
+  SkinLibrary();
+  ~SkinLibrary() override;
+
+  // Skin folders are found through `system`, which must outlive this object; until then only the
+  // built-in skins are known.
+  void FindFoldersWith(const System& system) { system_ = &system; }
+
+  // The folder "Skins\<name>" beside the program when it holds a file "Options.dat"; otherwise
+  // the built-in skin of exactly that name, letter case included; otherwise the first one. A
+  // skin file's faults fall back to the built-in values one by one and are reported on standard
+  // error, never to the viewer.
+  void SelectSkin(const Text& name) override;
+  Text ActiveSkin() const override;
+
+  // The active skin's section of that name, or nothing when the skin has none.
+  const skin::Section* Section(std::string_view name) const;
+
+ private:
+  struct FolderSkin;
+  bool SelectFolder(const Text& name);
+
+  const System* system_ = nullptr;
+  std::unique_ptr<FolderSkin> folder_;
+  const skin::Skin* active_ = &skin::kBuiltinSkins.front();
+};
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include "skin_library.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "builtin_skin.h"
+#include "form_design.h"
+#include "recording_platform.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kBuiltin = "MacMetal (internal)";
+const char* const kDarkSkin = "[FORM]\nTop=#101010\nBottom=16, 16, 16\n[BUTTON]\nText=#F0F0F0\n";
+
+const skin::Section& BuiltinSection(std::string_view name) {
+  return *skin::kBuiltinSkins.front().Find(name);
+}
+
+TEST(SkinLibraryTest, ChoosesAFolderWithOptionsDatElseABuiltInSkinByExactNameElseTheFirst) {
+  const struct Case {
+    const char* name;
+    const char* requested;
+    std::vector<std::string> files;  // beside the program in /disc
+    const char* active;
+    bool folder;  // the FORM face comes from the folder's file
+  } cases[] = {
+      {"folder with Options.dat",
+       "Karanl\xFDk",
+       {"/disc/Skins/Karanl\xFDk/Options.dat"},
+       "Karanl\xFDk",
+       true},
+      {"folder without Options.dat", "Bo\xFE", {"/disc/Skins/Bo\xFE/Readme.txt"}, kBuiltin, false},
+      {"built-in by its exact name", kBuiltin, {}, kBuiltin, false},
+      {"built-in in another letter case", "macmetal (internal)", {}, kBuiltin, false},
+      {"unknown name", "Nowhere", {}, kBuiltin, false},
+      {"a folder overrides the built-in of its name",
+       kBuiltin,
+       {"/disc/Skins/MacMetal (internal)/Options.dat"},
+       kBuiltin,
+       true},
+      {"no way out of the skin folder", "..", {"/disc/Options.dat"}, kBuiltin, false},
+      {"no path as a name",
+       "../Skins/Karanl\xFDk",
+       {"/disc/Skins/Karanl\xFDk/Options.dat"},
+       kBuiltin,
+       false},
+  };
+  for (const Case& c : cases) {
+    recording::RecordingPlatform system;
+    for (const std::string& file : c.files) system.files[file] = kDarkSkin;
+    SkinLibrary skins;
+    skins.FindFoldersWith(system);
+    skins.SelectSkin(c.requested);
+    EXPECT_EQ(skins.ActiveSkin(), c.active) << c.name;
+    const skin::Color top = skins.Section(skin::kFormSection)->normal.top;
+    EXPECT_EQ(top == (skin::Color{16, 16, 16}), c.folder) << c.name;
+  }
+}
+
+TEST(SkinLibraryTest, WithoutASystemOnlyTheBuiltInSkinsAreKnown) {
+  SkinLibrary skins;
+  EXPECT_EQ(skins.ActiveSkin(), design::kBuiltinSkinName);
+  skins.SelectSkin("Karanl\xFDk");
+  EXPECT_EQ(skins.ActiveSkin(), kBuiltin);
+  for (const auto& element : design::kMainFormElements) {
+    if (element.skinSection.empty()) continue;
+    EXPECT_NE(skins.Section(element.skinSection), nullptr) << element.name;
+  }
+}
+
+TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
+  const skin::Section& form = BuiltinSection(skin::kFormSection);
+  const skin::Section& button = BuiltinSection("BUTTON");
+  const struct Case {
+    const char* name;
+    std::string file;
+    skin::Color formTop;
+    int buttonRadius;
+    skin::Color hotText;
+  } cases[] = {
+      {"empty", "", form.normal.top, button.cornerRadius, button.hot->text},
+      {"binary", std::string("\x00\xFF\x7F[\x01]\n=\r\n", 10), form.normal.top, button.cornerRadius,
+       button.hot->text},
+      {"values that do not convert",
+       "[FORM]\nTop=#12345\n[BUTTON]\nCornerRadius=-3\nHotText=300,0,0\n", form.normal.top,
+       button.cornerRadius, button.hot->text},
+      {"an absurd radius", "[BUTTON]\nCornerRadius=99999999\n", form.normal.top,
+       button.cornerRadius, button.hot->text},
+      {"unknown sections and keys beside good values",
+       "[Title]\nTop=#000000\n[form]\nTop=#0A0B0C\nShadow=1\n[BUTTON]\nCornerRadius=0\n"
+       "HotText=#FFFFFF\n",
+       {10, 11, 12},
+       0,
+       {255, 255, 255}},
+      {"a value cut short at the end", "[FORM]\nTop=#0A0B", form.normal.top, button.cornerRadius,
+       button.hot->text},
+  };
+  for (const Case& c : cases) {
+    recording::RecordingPlatform system;
+    system.files["/disc/Skins/Bozuk/Options.dat"] = c.file;
+    SkinLibrary skins;
+    skins.FindFoldersWith(system);
+    skins.SelectSkin("Bozuk");
+    EXPECT_EQ(skins.ActiveSkin(), "Bozuk") << c.name;
+    EXPECT_EQ(skins.Section(skin::kFormSection)->normal.top, c.formTop) << c.name;
+    EXPECT_EQ(skins.Section(skin::kFormSection)->normal.bottom, form.normal.bottom) << c.name;
+    EXPECT_EQ(skins.Section("BUTTON")->cornerRadius, c.buttonRadius) << c.name;
+    ASSERT_TRUE(skins.Section("BUTTON")->hot) << c.name;
+    EXPECT_EQ(skins.Section("BUTTON")->hot->text, c.hotText) << c.name;
+    EXPECT_EQ(skins.Section("BUTTON")->hot->top, button.hot->top) << c.name;
+    EXPECT_NE(skins.Section("PANEL"), nullptr) << c.name;
+  }
+}
+
+TEST(SkinLibraryTest, AStateTheFileTouchesStartsFromTheBuiltInLookOfIt) {
+  recording::RecordingPlatform system;
+  system.files["/disc/Skins/A/Options.dat"] = "[PANEL]\nPressedTop=#010203\n";
+  SkinLibrary skins;
+  skins.FindFoldersWith(system);
+  skins.SelectSkin("A");
+  const skin::Section& panel = *skins.Section("PANEL");
+  ASSERT_TRUE(panel.pressed);
+  EXPECT_EQ(panel.pressed->top, (skin::Color{1, 2, 3}));
+  EXPECT_EQ(panel.pressed->bottom, BuiltinSection("PANEL").normal.bottom);
+  EXPECT_FALSE(panel.hot);
+
+  // Selecting another skin drops the folder's.
+  skins.SelectSkin(kBuiltin);
+  EXPECT_EQ(skins.Section("PANEL")->pressed.has_value(),
+            BuiltinSection("PANEL").pressed.has_value());
+}
+
+}  // namespace
+}  // namespace platform
