@@ -28,14 +28,13 @@ constexpr std::array<ColorKey, 6> kColorKeys{{
 
 struct StateKeys {
   std::string_view prefix;  // before each colour key
-  State state;
   std::optional<Look> Section::*member;
 };
 
 constexpr std::array<StateKeys, 3> kStates{{
-    {"Hot", State::Hot, &Section::hot},
-    {"Pressed", State::Pressed, &Section::pressed},
-    {"Focused", State::Focused, &Section::focused},
+    {"Hot", &Section::hot},
+    {"Pressed", &Section::pressed},
+    {"Focused", &Section::focused},
 }};
 
 constexpr int kMaxCornerRadius = 32;
@@ -142,17 +141,25 @@ void ReadSection(const TIniFile& file, Section& section, const Complaint& compla
   const SectionReader reader(file, section.name, complain);
   reader.ReadNumber("CornerRadius", section.cornerRadius, kMaxCornerRadius);
   reader.ReadNumber("BrushStrength", section.brushStrength, kMaxBrushStrength);
-  for (const ColorKey& key : kColorKeys) reader.ReadColor(key.name, section.normal.*key.member);
-  for (const StateKeys& state : kStates) {
-    // A state the file touches starts from the base's look of it.
-    Look look = section.For(state.state);
+  bool coloured = false;
+  for (const ColorKey& key : kColorKeys) {
+    coloured |= reader.ReadColor(key.name, section.normal.*key.member);
+  }
+  std::array<std::optional<Look>, kStates.size()> states;
+  for (std::size_t i = 0; i < kStates.size(); ++i) {
+    Look look = section.normal;
     bool touched = false;
     for (const ColorKey& key : kColorKeys) {
-      touched |=
-          reader.ReadColor(std::string(state.prefix) + std::string(key.name), look.*key.member);
+      touched |= reader.ReadColor(std::string(kStates[i].prefix) + std::string(key.name),
+                                  look.*key.member);
     }
-    if (touched) section.*state.member = look;
+    if (touched) states[i] = look;
+    coloured |= touched;
   }
+  // A section the file colours gets its states from its own normal look, so they match it; one
+  // it leaves uncoloured keeps the base's states.
+  if (!coloured) return;
+  for (std::size_t i = 0; i < kStates.size(); ++i) section.*kStates[i].member = states[i];
 }
 
 }  // namespace

@@ -79,23 +79,25 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
     skin::Color formTop;
     int buttonRadius;
     skin::Color hotText;
+    skin::Color hotTop;
   } cases[] = {
-      {"empty", "", form.normal.top, button.cornerRadius, button.hot->text},
+      {"empty", "", form.normal.top, button.cornerRadius, button.hot->text, button.hot->top},
       {"binary", std::string("\x00\xFF\x7F[\x01]\n=\r\n", 10), form.normal.top, button.cornerRadius,
-       button.hot->text},
+       button.hot->text, button.hot->top},
       {"values that do not convert",
        "[FORM]\nTop=#12345\n[BUTTON]\nCornerRadius=-3\nHotText=300,0,0\n", form.normal.top,
-       button.cornerRadius, button.hot->text},
+       button.cornerRadius, button.hot->text, button.hot->top},
       {"an absurd radius", "[BUTTON]\nCornerRadius=99999999\n", form.normal.top,
-       button.cornerRadius, button.hot->text},
+       button.cornerRadius, button.hot->text, button.hot->top},
       {"unknown sections and keys beside good values",
        "[Title]\nTop=#000000\n[form]\nTop=#0A0B0C\nShadow=1\n[BUTTON]\nCornerRadius=0\n"
        "HotText=#FFFFFF\n",
        {10, 11, 12},
        0,
-       {255, 255, 255}},
+       {255, 255, 255},
+       button.normal.top},
       {"a value cut short at the end", "[FORM]\nTop=#0A0B", form.normal.top, button.cornerRadius,
-       button.hot->text},
+       button.hot->text, button.hot->top},
   };
   for (const Case& c : cases) {
     recording::RecordingPlatform system;
@@ -109,27 +111,29 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
     EXPECT_EQ(skins.Section("BUTTON")->cornerRadius, c.buttonRadius) << c.name;
     ASSERT_TRUE(skins.Section("BUTTON")->hot) << c.name;
     EXPECT_EQ(skins.Section("BUTTON")->hot->text, c.hotText) << c.name;
-    EXPECT_EQ(skins.Section("BUTTON")->hot->top, button.hot->top) << c.name;
+    EXPECT_EQ(skins.Section("BUTTON")->hot->top, c.hotTop) << c.name;
     EXPECT_NE(skins.Section("PANEL"), nullptr) << c.name;
   }
 }
 
-TEST(SkinLibraryTest, AStateTheFileTouchesStartsFromTheBuiltInLookOfIt) {
+TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {
   recording::RecordingPlatform system;
-  system.files["/disc/Skins/A/Options.dat"] = "[PANEL]\nPressedTop=#010203\n";
+  system.files["/disc/Skins/A/Options.dat"] =
+      "[BUTTON]\nTop=#202020\nPressedTop=#010203\n[PANEL]\nCornerRadius=1\n";
   SkinLibrary skins;
   skins.FindFoldersWith(system);
   skins.SelectSkin("A");
-  const skin::Section& panel = *skins.Section("PANEL");
-  ASSERT_TRUE(panel.pressed);
-  EXPECT_EQ(panel.pressed->top, (skin::Color{1, 2, 3}));
-  EXPECT_EQ(panel.pressed->bottom, BuiltinSection("PANEL").normal.bottom);
-  EXPECT_FALSE(panel.hot);
+  const skin::Section& button = *skins.Section("BUTTON");
+  ASSERT_TRUE(button.pressed);
+  EXPECT_EQ(button.pressed->top, (skin::Color{1, 2, 3}));
+  EXPECT_EQ(button.pressed->bottom, BuiltinSection("BUTTON").normal.bottom);
+  // A state the file leaves out looks normal, as the file has it.
+  EXPECT_EQ(button.For(skin::State::Hot).top, (skin::Color{32, 32, 32}));
+  // An uncoloured section keeps the built-in states.
+  EXPECT_EQ(skins.Section("PANEL")->hot.has_value(), BuiltinSection("PANEL").hot.has_value());
 
-  // Selecting another skin drops the folder's.
   skins.SelectSkin(kBuiltin);
-  EXPECT_EQ(skins.Section("PANEL")->pressed.has_value(),
-            BuiltinSection("PANEL").pressed.has_value());
+  EXPECT_EQ(skins.Section("BUTTON")->pressed->top, BuiltinSection("BUTTON").pressed->top);
 }
 
 }  // namespace
