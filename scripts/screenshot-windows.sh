@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs Autorun.exe on a copy of the sample disc in examples/ under Wine, on a virtual display of
 # its own, and saves its window with the frame Wine draws: docs/screenshot-windows.png at 96 dpi
-# and docs/screenshot-windows-150.png at 144 dpi (150 %). Prints their paths.
+# and docs/screenshot-windows-150.png at 144 dpi (150 %), and at 96 dpi in each sample skin of
+# examples/Skins/ as docs/screenshot-windows-skin-<name>.png. Prints their paths.
 set -euo pipefail
 source "$(dirname "$0")/windows-setup.sh"
 cmake --build "$build" -j "$(nproc)" --target autorun_exe
@@ -40,3 +41,13 @@ screenshot() {
 }
 screenshot 96 "$root/docs/screenshot-windows.png"
 screenshot 144 "$root/docs/screenshot-windows-150.png"
+
+# The same disc in each sample skin: [Window] Skin set in Autorun.inf (Windows-1254 text).
+cp "$root/examples/Autorun.inf" "$disc/Autorun.inf.designed"
+for folder in "$root"/examples/Skins/*/; do
+  name=$(basename "$folder")
+  skin=$(printf '%s' "$name" | iconv -f UTF-8 -t CP1254)
+  sed "s/^\[Window\]\r\$/[Window]\r\nSkin=$skin\r/" "$disc/Autorun.inf.designed" >"$disc/Autorun.inf"
+  slug=$(printf '%s' "$name" | iconv -f UTF-8 -t ASCII//TRANSLIT | tr -c 'A-Za-z0-9\n' '-' | tr 'A-Z' 'a-z')
+  screenshot 96 "$root/docs/screenshot-windows-skin-$slug.png"
+done
