@@ -1,6 +1,6 @@
 #include "skin_library.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "cp1254.h"
 #include "ini_file.h"
@@ -44,7 +44,8 @@ bool SkinLibrary::SelectFolder(const Text& name) {
   loaded->name = name;
   const Text shown = Text(kSkinFolder) + separator + name + separator + Text(kSkinFile);
   loaded->skin = skin::ReadSkinFile(file, skin::BuiltinSkin(name), [&](const std::string& fault) {
-    std::cerr << cp1254::ToUtf8(shown) << ": " << cp1254::ToUtf8(fault) << '\n';
+    // stdio rather than iostreams, which would double the Windows program's size.
+    std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(shown).c_str(), cp1254::ToUtf8(fault).c_str());
   });
   loaded->skin.name = loaded->name;
   folder_ = std::move(loaded);
