@@ -95,6 +95,40 @@ constexpr Section kButton{
                     .text = kInk},
 };
 
+constexpr Section kCaption{
+    .name = kCaptionSection,
+    .brushStrength = 2,
+    .normal = {.top = {214, 217, 222},
+               .bottom = {176, 180, 187},
+               .outline = {92, 96, 103},
+               .light = {250, 251, 252},
+               .dark = {150, 154, 160},
+               .text = kInk},
+};
+
+constexpr Section kCaptionButton{
+    .name = kCaptionButtonSection,
+    .cornerRadius = 3,
+    .normal = {.top = {240, 241, 244},
+               .bottom = {196, 200, 206},
+               .outline = {104, 108, 115},
+               .light = {255, 255, 255},
+               .dark = {164, 168, 175},
+               .text = {40, 43, 48}},
+    .hot = Look{.top = {253, 253, 254},
+                .bottom = {212, 216, 222},
+                .outline = {76, 80, 88},
+                .light = {255, 255, 255},
+                .dark = {178, 182, 189},
+                .text = {0, 0, 0}},
+    .pressed = Look{.top = {170, 174, 181},
+                    .bottom = {212, 215, 220},
+                    .outline = {64, 67, 74},
+                    .light = {146, 150, 157},
+                    .dark = {226, 228, 232},
+                    .text = {0, 0, 0}},
+};
+
 }  // namespace
 
 Grain BrushGrain(std::uint32_t row, int strength) {
@@ -105,7 +139,7 @@ Grain BrushGrain(std::uint32_t row, int strength) {
 }
 
 const std::array<Skin, 1> kBuiltinSkins{{
-    {.name = design::kBuiltinSkinName, .sections = {kForm, kPanel, kButton}},
+    {.name = design::kBuiltinSkinName, .sections = {kForm, kPanel, kButton, kCaption, kCaptionButton}},
 }};
 
 const Skin& BuiltinSkin(std::string_view name) {

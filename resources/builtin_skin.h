@@ -42,7 +42,7 @@ struct Section {
 
 struct Skin {
   std::string_view name;
-  std::array<Section, 3> sections;
+  std::array<Section, 5> sections;
 
   const Section* Find(std::string_view sectionName) const;
 };
@@ -58,6 +58,9 @@ Grain BrushGrain(std::uint32_t row, int strength);
 
 // The window background's section.
 inline constexpr std::string_view kFormSection = "FORM";
+// The window's title bar (its outline is the window's border) and the buttons on it.
+inline constexpr std::string_view kCaptionSection = "CAPTION";
+inline constexpr std::string_view kCaptionButtonSection = "CAPTIONBUTTON";
 
 extern const std::array<Skin, 1> kBuiltinSkins;
 

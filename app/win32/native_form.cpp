@@ -247,6 +247,9 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   FormState* form = Attach<FormState>(window, message, lParam);
   if (!form) return ::DefWindowProcW(window, message, wParam, lParam);
   return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    if (LRESULT result = 0; form->frame.Handle(window, message, wParam, lParam, result)) {
+      return result;
+    }
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
@@ -610,12 +613,10 @@ FormState* FormOf(HWND window) {
 }
 
 HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption) {
-  // A fixed single border with the system menu, minimize and close.
-  return ::CreateWindowExW(
-      WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
-      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
-      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, ::GetModuleHandleW(nullptr),
-      &state);
+  // The skin draws the frame: a fixed border, the system menu, minimize and close.
+  return ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(), SkinnedFrame::kStyle,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                           nullptr, ::GetModuleHandleW(nullptr), &state);
 }
 
 HWND CreatePanelWindow(PanelState& state, const RECT& box) {

@@ -14,11 +14,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "skin_library.h"
 #include "gdi.h"
 #include "jpeg_header.h"
 #include "platform.h"
 #include "scale.h"
+#include "skin_library.h"
+#include "skinned_frame.h"
 #include "wic_jpeg.h"
 
 namespace win32 {
@@ -111,6 +112,7 @@ struct FormState {
   HWND hwnd = nullptr;
   const platform::SkinLibrary& skins;
   Scale scale;
+  SkinnedFrame frame{skins, scale};
   std::unique_ptr<Hints> hints;
   // The one button whose hint is a tool while the mouse is over it: thousands of buttons would
   // make thousands of tools, which tool tips keep in a list.

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "skin_library.h"
 #include "platform.h"
 #include "scale.h"
+#include "skin_library.h"
 
 namespace win32 {
 

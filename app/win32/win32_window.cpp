@@ -15,15 +15,15 @@ constexpr std::string_view kCannotCreate =
 
 }  // namespace
 
-Win32Window::Win32Window(const design::Form& form, const platform::SkinLibrary& skins,
-                         Scale scale, HWND owner, FormHooks hooks)
+Win32Window::Win32Window(const design::Form& form, const platform::SkinLibrary& skins, Scale scale,
+                         HWND owner, FormHooks hooks)
     : state_(std::make_shared<FormState>(skins, scale)), font_(form.font) {
   state_->onClose = std::move(hooks.onClose);
   state_->onMinimize = std::move(hooks.onMinimize);
   if (!CreateFormWindow(*state_, owner, ToWide(form.caption))) {
     throw platform::Error("Pencere olu\xFEturulam\xFDyor");  // "Pencere oluşturulamıyor"
   }
-  ::SendMessageW(state_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(font_)), FALSE);
+  state_->frame.SetFont(state_->FontFor(font_));
   SetClientSize(form.clientWidth, form.clientHeight);
 }
 
@@ -33,11 +33,9 @@ Win32Window::~Win32Window() {
 
 void Win32Window::SetClientSize(int width, int height) {
   const platform::Box box = BoundedBox({0, 0, width, height});
-  RECT frame{0, 0, state_->scale.ToScreen(box.width), state_->scale.ToScreen(box.height)};
-  const HWND window = state_->hwnd;
-  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE)));
-  ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+  const SIZE frame = state_->frame.WindowSize(state_->scale.ToScreen(box.width),
+                                              state_->scale.ToScreen(box.height));
+  ::SetWindowPos(state_->hwnd, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

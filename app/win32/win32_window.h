@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "skin_library.h"
 #include "native_form.h"
 #include "platform.h"
+#include "skin_library.h"
 
 namespace win32 {
 
@@ -24,8 +24,8 @@ struct FormHooks {
 // application's window, its background drawn from the skin's FORM section.
 class Win32Window : public platform::Window {
  public:
-  Win32Window(const design::Form& form, const platform::SkinLibrary& skins, Scale scale,
-              HWND owner, FormHooks hooks);
+  Win32Window(const design::Form& form, const platform::SkinLibrary& skins, Scale scale, HWND owner,
+              FormHooks hooks);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;

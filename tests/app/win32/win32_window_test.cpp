@@ -38,6 +38,39 @@ TEST(Win32WindowTest, IsAnOwnedFixedWindowOfTheDesignedClientSize) {
   EXPECT_EQ(TextOf(form), L"Ba\u015Fl\u0131k");
 }
 
+TEST(Win32WindowTest, SkinDrawsAFrameThatMovesButNeverSizesTheWindow) {
+  FormFixture fixture;
+  const HWND form = fixture.Form();
+  EXPECT_FALSE(::GetWindowLongPtrW(form, GWL_STYLE) & WS_CAPTION);  // no system title bar
+  RECT frame{};
+  ::GetWindowRect(form, &frame);
+  POINT client{0, 0};
+  ::ClientToScreen(form, &client);
+  const auto hit = [&](int x, int y) {
+    return ::SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+  };
+  const int titleY = (frame.top + client.y) / 2;
+  const struct Case {
+    const char* name;
+    POINT at;
+    LRESULT part;
+  } cases[] = {
+      {"title bar", {(frame.left + frame.right) / 2, titleY}, HTCAPTION},
+      {"close button", {frame.right - 12, titleY}, HTCLOSE},
+      {"minimize button", {frame.right - 30, titleY}, HTMINBUTTON},
+      {"left border", {frame.left, (frame.top + frame.bottom) / 2}, HTBORDER},
+      {"bottom right corner", {frame.right - 1, frame.bottom - 1}, HTBORDER},
+      {"client area", {client.x + 10, client.y + 10}, HTCLIENT},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hit(c.at.x, c.at.y), c.part) << c.name;
+
+  // Pressing and releasing the close button closes the window, which ends the application.
+  ::SendMessageW(form, WM_NCLBUTTONDOWN, HTCLOSE, 0);
+  ::SendMessageW(form, WM_NCLBUTTONUP, HTCLOSE, 0);
+  fixture.app.Run(*fixture.window);
+  EXPECT_TRUE(fixture.app.Terminated());
+}
+
 TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
   FormFixture fixture;
   const auto panel = fixture.window->CreatePanel(Designed("pnlCover"));

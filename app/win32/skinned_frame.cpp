@@ -1,0 +1,239 @@
+#include "skinned_frame.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gdi.h"
+#include "skin_painter.h"
+
+namespace win32 {
+
+namespace {
+
+// Design pixels.
+constexpr int kTitleHeight = 20;
+constexpr int kButtonWidth = 17;
+constexpr int kButtonHeight = 14;
+constexpr int kButtonGap = 2;
+constexpr int kGlyph = 7;
+
+RECT WindowArea(HWND window) {
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  ::OffsetRect(&area, -area.left, -area.top);
+  return area;
+}
+
+std::wstring CaptionOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      std::max(0, ::GetWindowTextW(window, text.data(), static_cast<int>(text.size())))));
+  return text;
+}
+
+void Line(HDC dc, int x1, int y1, int x2, int y2) {
+  ::MoveToEx(dc, x1, y1, nullptr);
+  ::LineTo(dc, x2, y2);
+}
+
+}  // namespace
+
+int SkinnedFrame::Border() const { return std::max(1, scale_.ToScreen(1)); }
+
+int SkinnedFrame::TitleHeight() const { return scale_.ToScreen(kTitleHeight); }
+
+SIZE SkinnedFrame::WindowSize(int clientWidth, int clientHeight) const {
+  return {clientWidth + 2 * Border(), clientHeight + TitleHeight() + 2 * Border()};
+}
+
+RECT SkinnedFrame::ButtonRect(HWND window, Part part) const {
+  const RECT area = WindowArea(window);
+  const int width = scale_.ToScreen(kButtonWidth);
+  const int height = scale_.ToScreen(kButtonHeight);
+  const int gap = scale_.ToScreen(kButtonGap);
+  const int top = Border() + (TitleHeight() - height) / 2;
+  int right = area.right - Border() - gap - scale_.ToScreen(1);
+  if (part == Part::Minimize) right -= width + gap;
+  return {right - width, top, right, top + height};
+}
+
+SkinnedFrame::Part SkinnedFrame::PartAt(HWND window, POINT screen) const {
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const POINT at{screen.x - frame.left, screen.y - frame.top};
+  for (const Part part : {Part::Close, Part::Minimize}) {
+    const RECT button = ButtonRect(window, part);
+    if (::PtInRect(&button, at)) return part;
+  }
+  return Part::None;
+}
+
+void SkinnedFrame::SetHot(HWND window, Part part) {
+  if (hot_ == part) return;
+  hot_ = part;
+  Paint(window);
+}
+
+void SkinnedFrame::Paint(HWND window) const {
+  const HDC target = ::GetWindowDC(window);
+  if (!target) return;
+  const RECT area = WindowArea(window);
+  const RECT title{0, 0, area.right, Border() + TitleHeight()};
+  {
+    SavedDc saved(target);
+    // The client area is the form's own to paint.
+    ::ExcludeClipRect(target, Border(), Border() + TitleHeight(), area.right - Border(),
+                      area.bottom - Border());
+    BufferedPaint buffer(target, area);
+    const HDC dc = buffer.Dc();
+    const skin::Section* caption = skins_.Section(skin::kCaptionSection);
+    const skin::Look* look = caption ? &caption->normal : nullptr;
+    if (look) {
+      // The outline all round, then the title bar's face inside it.
+      PaintSurface(dc, area, area, *caption, *look, 1, scale_);
+      RECT face = title;
+      ::InflateRect(&face, -Border(), 0);
+      face.top += Border();
+      PaintSurface(dc, face, face, *caption, *look, 0, scale_);
+    } else {
+      ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_ACTIVECAPTION));
+    }
+    // The caption centred between the border and the buttons, as the window text gives it.
+    const std::wstring text = CaptionOf(window);
+    // Centred over the whole bar, clear of the buttons on both sides.
+    const int margin =
+        area.right - ButtonRect(window, Part::Minimize).left + scale_.ToScreen(kButtonGap);
+    RECT textArea = title;
+    textArea.top += Border();
+    textArea.left = margin;
+    textArea.right = area.right - margin;
+    {
+      SavedDc textState(dc);
+      if (font_) ::SelectObject(dc, font_);
+      ::SetBkMode(dc, TRANSPARENT);
+      ::SetTextColor(dc, look ? ToColorRef(look->text) : ::GetSysColor(COLOR_CAPTIONTEXT));
+      ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
+    for (const Part part : {Part::Minimize, Part::Close}) {
+      const RECT box = ButtonRect(window, part);
+      const skin::State state = pressed_ == part ? skin::State::Pressed
+                                : hot_ == part   ? skin::State::Hot
+                                                 : skin::State::Normal;
+      COLORREF ink = ::GetSysColor(COLOR_BTNTEXT);
+      if (buttons) {
+        const skin::Look& buttonLook = buttons->For(state);
+        PaintSurface(dc, box, box, *buttons, buttonLook, 1, scale_);
+        ink = ToColorRef(buttonLook.text);
+      } else {
+        RECT face = box;
+        ::DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
+      }
+      GdiObject<HPEN> pen(::CreatePen(PS_SOLID, std::max(1, scale_.ToScreen(1)), ink));
+      SavedDc glyphState(dc);
+      ::SelectObject(dc, pen.Get());
+      const int glyph = scale_.ToScreen(kGlyph);
+      const int left = (box.left + box.right - glyph) / 2;
+      const int top = (box.top + box.bottom - glyph) / 2;
+      if (part == Part::Close) {
+        Line(dc, left, top, left + glyph, top + glyph);
+        Line(dc, left + glyph - 1, top, left - 1, top + glyph);
+      } else {
+        Line(dc, left, top + glyph - 1, left + glyph, top + glyph - 1);
+      }
+    }
+  }
+  ::ReleaseDC(window, target);
+}
+
+bool SkinnedFrame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                          LRESULT& result) {
+  switch (message) {
+    case WM_NCCALCSIZE: {
+      auto& rect = *reinterpret_cast<RECT*>(lParam);  // the first rectangle either way
+      rect.left += Border();
+      rect.right -= Border();
+      rect.top += Border() + TitleHeight();
+      rect.bottom -= Border();
+      result = 0;
+      return true;
+    }
+    case WM_NCHITTEST: {
+      const POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      RECT frame{};
+      ::GetWindowRect(window, &frame);
+      if (!::PtInRect(&frame, screen)) return false;
+      const Part part = PartAt(window, screen);
+      if (part == Part::Close) {
+        result = HTCLOSE;
+      } else if (part == Part::Minimize) {
+        result = HTMINBUTTON;
+      } else if (screen.y < frame.top + Border() + TitleHeight()) {
+        result = HTCAPTION;  // dragging it moves the window
+      } else {
+        POINT client = screen;
+        ::ScreenToClient(window, &client);
+        RECT inside{};
+        ::GetClientRect(window, &inside);
+        result = ::PtInRect(&inside, client) ? HTCLIENT : HTBORDER;  // never a sizing edge
+      }
+      return true;
+    }
+    case WM_NCPAINT:
+      Paint(window);
+      result = 0;
+      return true;
+    case WM_NCACTIVATE:
+      Paint(window);
+      result = TRUE;
+      return true;
+    case WM_SETTEXT:
+      result = ::DefWindowProcW(window, message, wParam, lParam);
+      Paint(window);
+      return true;
+    case WM_NCMOUSEMOVE: {
+      const Part part = wParam == HTCLOSE       ? Part::Close
+                        : wParam == HTMINBUTTON ? Part::Minimize
+                                                : Part::None;
+      if (part != Part::None) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, window, 0};
+        ::TrackMouseEvent(&track);
+      }
+      SetHot(window, part);
+      return false;
+    }
+    case WM_NCMOUSELEAVE:
+      pressed_ = Part::None;
+      SetHot(window, Part::None);
+      return false;
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTCLOSE || wParam == HTMINBUTTON) {
+        pressed_ = wParam == HTCLOSE ? Part::Close : Part::Minimize;
+        Paint(window);
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_NCLBUTTONUP: {
+      const Part was = std::exchange(pressed_, Part::None);
+      const Part part = wParam == HTCLOSE       ? Part::Close
+                        : wParam == HTMINBUTTON ? Part::Minimize
+                                                : Part::None;
+      Paint(window);
+      if (was != Part::None && was == part) {
+        ::PostMessageW(window, WM_SYSCOMMAND, part == Part::Close ? SC_CLOSE : SC_MINIMIZE, 0);
+      }
+      result = 0;
+      return true;
+    }
+    case WM_NCLBUTTONDBLCLK:
+      // A double click on the title bar would maximize a window that has a fixed size.
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace win32

@@ -1,0 +1,49 @@
+// The window's frame drawn by the skin: a one-pixel border and a title bar with the caption
+// centred, no icon, and minimize and close buttons only. The frame is the window's non-client
+// area, so the client area keeps exactly its configured size and every child its place.
+#pragma once
+
+#include <windows.h>
+
+#include "scale.h"
+#include "skin_library.h"
+
+namespace win32 {
+
+class SkinnedFrame {
+ public:
+  SkinnedFrame(const platform::SkinLibrary& skins, const Scale& scale)
+      : skins_(skins), scale_(scale) {}
+
+  // The window style that leaves the frame to this class: no system caption or border, but the
+  // system menu (Alt+Space, Alt+F4) and minimizing.
+  static constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+  // The caption's font.
+  void SetFont(HFONT font) { font_ = font; }
+
+  // The window's outer size for a client area of that size.
+  SIZE WindowSize(int clientWidth, int clientHeight) const;
+
+  // Handles the frame's messages; false for every other message.
+  bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+ private:
+  enum class Part { None, Minimize, Close };
+
+  int Border() const;
+  int TitleHeight() const;
+  // In window coordinates.
+  RECT ButtonRect(HWND window, Part part) const;
+  Part PartAt(HWND window, POINT screen) const;
+  void Paint(HWND window) const;
+  void SetHot(HWND window, Part part);
+
+  const platform::SkinLibrary& skins_;
+  const Scale& scale_;
+  HFONT font_ = nullptr;
+  Part hot_ = Part::None;
+  Part pressed_ = Part::None;
+};
+
+}  // namespace win32
