@@ -66,6 +66,18 @@ struct Form {
   bool keyPreview;
 };
 
+// The window's frame as the skin draws it: a border all round, the title bar inside it at the
+// top, minimize and close buttons at the title bar's right end. Design pixels.
+struct Frame {
+  int border = 1;
+  int titleHeight = 20;
+  int buttonWidth = 17;
+  int buttonHeight = 14;
+  int buttonGap = 2;  // between the buttons, and to the right of the close button with 1 more
+  int glyph = 7;      // the minimize and close marks
+};
+inline constexpr Frame kSkinnedFrame{};
+
 extern const Form kMainForm;
 extern const std::array<Element, 10> kMainFormElements;
 

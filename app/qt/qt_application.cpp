@@ -93,7 +93,8 @@ void QtApplication::LoadFonts() {
 std::unique_ptr<platform::Window> QtApplication::CreateForm(const design::Form& form) {
   // Fonts wait for the first paint: setting fontconfig up would otherwise delay the window.
   auto window = std::make_unique<QtWindow>(
-      form, skins_, FormHooks{[this] { Terminate(); }, [this] { LoadFonts(); }});
+      form, skins_,
+      FormHooks{[this] { Terminate(); }, [this] { LoadFonts(); }, [this] { Minimize(); }});
   if (!mainWindow_) mainWindow_ = &window->widget();
   return window;
 }

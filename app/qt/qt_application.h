@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "skin_library.h"
 #include "platform.h"
+#include "skin_library.h"
 
 namespace qtbackend {
 

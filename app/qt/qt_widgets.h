@@ -77,8 +77,7 @@ class ImageWidget : public QWidget {
 // A push button drawn from a skin section in its normal, hot, pressed and focused looks.
 class ButtonWidget : public QPushButton {
  public:
-  ButtonWidget(const platform::SkinLibrary& skins, std::string_view section,
-               QWidget* parent);
+  ButtonWidget(const platform::SkinLibrary& skins, std::string_view section, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,8 +1,10 @@
 #include "qt_window.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <optional>
 #include <utility>
 
@@ -21,6 +23,7 @@ constexpr char kReturn = '\r';
 constexpr char kBackspace = '\b';
 constexpr char kTab = '\t';
 constexpr std::string_view kButtonSection = "BUTTON";
+constexpr design::Frame kFrame = design::kSkinnedFrame;
 // The skinned button class's own box.
 constexpr platform::Box kRuntimeButtonBox{0, 0, 75, 25};
 
@@ -90,11 +93,134 @@ void ApplyDesign(QWidget& widget, const design::Element& element) {
 }  // namespace
 
 FormWidget::FormWidget(const platform::SkinLibrary& skins, FormHooks hooks)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       skins_(skins),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)),
+      client_(new QWidget(this)) {
+  client_->setObjectName(QStringLiteral("client"));
+  setMouseTracking(true);
+}
+
+void FormWidget::SetClientSize(int width, int height) {
+  SetFixedSize(*client_, width, height);
+  const int border = kFrame.border;
+  client_->move(border, border + kFrame.titleHeight);
+  SetFixedSize(*this, client_->width() + 2 * border,
+               client_->height() + kFrame.titleHeight + 2 * border);
+}
+
+QRect FormWidget::ButtonRect(Part part) const {
+  const int top = kFrame.border + (kFrame.titleHeight - kFrame.buttonHeight) / 2;
+  int right = width() - kFrame.border - kFrame.buttonGap - 1;
+  if (part == Part::Minimize) right -= kFrame.buttonWidth + kFrame.buttonGap;
+  return QRect(right - kFrame.buttonWidth, top, kFrame.buttonWidth, kFrame.buttonHeight);
+}
+
+FormWidget::Part FormWidget::PartAt(QPoint at) const {
+  if (ButtonRect(Part::Close).contains(at)) return Part::Close;
+  if (ButtonRect(Part::Minimize).contains(at)) return Part::Minimize;
+  if (at.y() < kFrame.border + kFrame.titleHeight) return Part::Title;
+  return Part::None;
+}
+
+void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
+  const QRect title(0, 0, width(), kFrame.border + kFrame.titleHeight);
+  const skin::Section* caption = skins_.Section(skin::kCaptionSection);
+  QColor ink = palette().color(QPalette::WindowText);
+  if (caption) {
+    // The outline all round is the window's border; the face fills the title bar.
+    PaintSurface(painter, rect(), exposed, *caption, caption->normal, 1);
+    ink = ToQColor(caption->normal.text);
+  } else {
+    painter.fillRect(title, palette().window());
+  }
+  const int margin = width() - ButtonRect(Part::Minimize).left() + kFrame.buttonGap;
+  painter.setPen(ink);
+  painter.setFont(font());
+  painter.drawText(
+      QRect(margin, kFrame.border, width() - 2 * margin, kFrame.titleHeight), Qt::AlignCenter,
+      painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, width() - 2 * margin));
+  const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
+  for (const Part part : {Part::Minimize, Part::Close}) {
+    const QRect box = ButtonRect(part);
+    const skin::State state = pressed_ == part ? skin::State::Pressed
+                              : hot_ == part   ? skin::State::Hot
+                                               : skin::State::Normal;
+    QColor mark = ink;
+    if (buttons) {
+      PaintSurface(painter, box, box, *buttons, buttons->For(state), 1);
+      mark = ToQColor(buttons->For(state).text);
+    }
+    painter.setPen(QPen(mark, 1));
+    const int glyph = kFrame.glyph;
+    const QPoint corner(box.left() + (box.width() - glyph) / 2,
+                        box.top() + (box.height() - glyph) / 2);
+    if (part == Part::Close) {
+      painter.drawLine(corner, corner + QPoint(glyph - 1, glyph - 1));
+      painter.drawLine(corner + QPoint(glyph - 1, 0), corner + QPoint(0, glyph - 1));
+    } else {
+      painter.drawLine(corner + QPoint(0, glyph - 1), corner + QPoint(glyph - 1, glyph - 1));
+    }
+  }
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowTitleChange)
+    update(0, 0, width(), kFrame.border + kFrame.titleHeight);
+  QWidget::changeEvent(event);
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const Part part = PartAt(event->position().toPoint());
+  if (part == Part::Title) {
+    // The window manager moves it when it can; otherwise the window follows the mouse itself.
+    if (!windowHandle() || !windowHandle()->startSystemMove()) {
+      dragOffset_ = event->globalPosition().toPoint() - pos();
+    }
+    return;
+  }
+  if (part == Part::Minimize || part == Part::Close) {
+    pressed_ = part;
+    update();
+  }
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (dragOffset_) {
+    move(event->globalPosition().toPoint() - *dragOffset_);
+    return;
+  }
+  Part part = PartAt(event->position().toPoint());
+  if (part == Part::Title) part = Part::None;
+  if (part != hot_) {
+    hot_ = part;
+    update();
+  }
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragOffset_.reset();
+  const Part was = std::exchange(pressed_, Part::None);
+  if (was == Part::None) return;
+  update();
+  if (PartAt(event->position().toPoint()) != was) return;
+  if (was == Part::Close) {
+    close();
+  } else if (hooks_.onMinimize) {
+    hooks_.onMinimize();
+  }
+}
+
+void FormWidget::leaveEvent(QEvent* event) {
+  if (hot_ != Part::None) {
+    hot_ = Part::None;
+    update();
+  }
+  QWidget::leaveEvent(event);
+}
 
 bool FormWidget::PreviewKey(QWidget* receiver, QKeyEvent& event) {
   if (replaying_) return false;
@@ -117,7 +243,7 @@ bool FormWidget::PreviewKey(QWidget* receiver, QKeyEvent& event) {
 bool FormWidget::ClickDefaultButton() {
   ButtonWidget* target = dynamic_cast<ButtonWidget*>(focusWidget());
   if (!target) {
-    for (ButtonWidget* button : findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (ButtonWidget* button : client_->findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly)) {
       if (button->isDefault() && button->isVisibleTo(this) && button->isEnabled()) {
         target = button;
         break;
@@ -133,10 +259,12 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   // A window paints before its children, so this comes before any caption is drawn.
   if (auto before = std::exchange(hooks_.beforeFirstPaint, nullptr)) before();
   QPainter painter(this);
+  PaintFrame(painter, event->rect());
+  const QRect client = client_->geometry();
   if (const skin::Section* section = skins_.Section(skin::kFormSection)) {
-    PaintSurface(painter, rect(), event->rect(), *section, section->normal, 0);
+    PaintSurface(painter, client, event->rect(), *section, section->normal, 0);
   } else {
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(client, palette().window());
   }
 }
 
@@ -145,13 +273,12 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (hooks_.onClose) hooks_.onClose();
 }
 
-QtWindow::QtWindow(const design::Form& form, const platform::SkinLibrary& skins,
-                   FormHooks hooks)
+QtWindow::QtWindow(const design::Form& form, const platform::SkinLibrary& skins, FormHooks hooks)
     : skins_(skins), widget_(std::make_unique<FormWidget>(skins, std::move(hooks))) {
   widget_->setObjectName(
       QString::fromLatin1(form.caption.data(), static_cast<qsizetype>(form.caption.size())));
   widget_->setWindowTitle(ToQString(platform::Text(form.caption)));
-  SetFixedSize(*widget_, form.clientWidth, form.clientHeight);
+  widget_->SetClientSize(form.clientWidth, form.clientHeight);
   widget_->setFont(ToQFont(form.font));
   QPalette palette = widget_->palette();
   palette.setColor(QPalette::Window, ToQColor(form.color));
@@ -160,7 +287,7 @@ QtWindow::QtWindow(const design::Form& form, const platform::SkinLibrary& skins,
   widget_->setPalette(palette);
 }
 
-void QtWindow::SetClientSize(int width, int height) { SetFixedSize(*widget_, width, height); }
+void QtWindow::SetClientSize(int width, int height) { widget_->SetClientSize(width, height); }
 
 void QtWindow::SetCaption(const platform::Text& caption) {
   widget_->setWindowTitle(ToQString(caption));
@@ -173,7 +300,7 @@ void QtWindow::SetOnKeyPress(std::function<void(char& key)> handler) {
 }
 
 std::unique_ptr<platform::Label> QtWindow::CreateLabel(const design::Element& element) {
-  auto* widget = new LabelWidget(widget_.get());
+  auto* widget = new LabelWidget(&widget_->Client());
   ApplyDesign(*widget, element);
   auto label = std::make_unique<QtLabel>(widget);
   label->SetCaption(platform::Text(element.caption));
@@ -181,7 +308,8 @@ std::unique_ptr<platform::Label> QtWindow::CreateLabel(const design::Element& el
 }
 
 std::unique_ptr<platform::Panel> QtWindow::CreatePanel(const design::Element& element) {
-  auto* widget = new PanelWidget(skins_, element.skinSection, element.bevelWidth, widget_.get());
+  auto* widget =
+      new PanelWidget(skins_, element.skinSection, element.bevelWidth, &widget_->Client());
   ApplyDesign(*widget, element);
   auto panel = std::make_unique<QtPanel>(widget);
   panel->SetCaption(platform::Text(element.caption));
@@ -198,7 +326,7 @@ std::unique_ptr<platform::Image> QtWindow::CreateImage(platform::Panel& parent,
 }
 
 std::unique_ptr<platform::Button> QtWindow::CreateButton(const design::Element& element) {
-  auto* widget = new ButtonWidget(skins_, element.skinSection, widget_.get());
+  auto* widget = new ButtonWidget(skins_, element.skinSection, &widget_->Client());
   ApplyDesign(*widget, element);
   auto button = std::make_unique<QtButton>(widget);
   button->SetCaption(platform::Text(element.caption));
@@ -208,7 +336,7 @@ std::unique_ptr<platform::Button> QtWindow::CreateButton(const design::Element& 
 
 std::unique_ptr<platform::Button> QtWindow::CreateRuntimeButton() {
   // The window's font and colours come by inheritance.
-  auto* widget = new ButtonWidget(skins_, kButtonSection, widget_.get());
+  auto* widget = new ButtonWidget(skins_, kButtonSection, &widget_->Client());
   auto button = std::make_unique<QtButton>(widget);
   button->SetBounds(kRuntimeButtonBox);
   button->SetTabStop(true);

@@ -5,9 +5,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "skin_library.h"
 #include "platform.h"
+#include "skin_library.h"
 
 namespace qtbackend {
 
@@ -19,13 +20,21 @@ struct FormHooks {
   std::function<void()> onClose;
   // Runs before the window first paints: the first moment text is measured or drawn.
   std::function<void()> beforeFirstPaint;
+  // The title bar's minimize button.
+  std::function<void()> onMinimize;
 };
 
-// A fixed-size window with a title bar, system menu, minimize and close, its background drawn
-// from the skin's FORM section.
+// A fixed-size window without the window manager's frame: the skin draws its border and title
+// bar (caption centred, no icon, minimize and close), and the client area inside them, which
+// holds every element, its background from the skin's FORM section. Dragging the title bar moves
+// the window.
 class FormWidget : public QWidget {
  public:
   FormWidget(const platform::SkinLibrary& skins, FormHooks hooks);
+
+  // The client area, of exactly the configured size.
+  QWidget& Client() const { return *client_; }
+  void SetClientSize(int width, int height);
 
   void SetOnKeyPress(std::function<void(char& key)> handler) { onKeyPress_ = std::move(handler); }
 
@@ -36,8 +45,18 @@ class FormWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
+  enum class Part { None, Title, Minimize, Close };
+  QRect ButtonRect(Part part) const;
+  Part PartAt(QPoint at) const;
+  void PaintFrame(QPainter& painter, const QRect& exposed) const;
+
   // Enter clicks the focused button, else the first default button that could take the focus.
   bool ClickDefaultButton();
 
@@ -45,6 +64,10 @@ class FormWidget : public QWidget {
   FormHooks hooks_;
   std::function<void(char& key)> onKeyPress_;
   bool replaying_ = false;
+  QWidget* client_;  // a child, owned by this widget
+  Part hot_ = Part::None;
+  Part pressed_ = Part::None;
+  std::optional<QPoint> dragOffset_;  // moving by hand, where the window manager cannot
 };
 
 class QtWindow : public platform::Window {

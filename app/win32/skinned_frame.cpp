@@ -10,12 +10,12 @@ namespace win32 {
 
 namespace {
 
-// Design pixels.
-constexpr int kTitleHeight = 20;
-constexpr int kButtonWidth = 17;
-constexpr int kButtonHeight = 14;
-constexpr int kButtonGap = 2;
-constexpr int kGlyph = 7;
+constexpr design::Frame kFrame = design::kSkinnedFrame;
+constexpr int kTitleHeight = kFrame.titleHeight;
+constexpr int kButtonWidth = kFrame.buttonWidth;
+constexpr int kButtonHeight = kFrame.buttonHeight;
+constexpr int kButtonGap = kFrame.buttonGap;
+constexpr int kGlyph = kFrame.glyph;
 
 RECT WindowArea(HWND window) {
   RECT area{};
@@ -38,7 +38,7 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-int SkinnedFrame::Border() const { return std::max(1, scale_.ToScreen(1)); }
+int SkinnedFrame::Border() const { return std::max(1, scale_.ToScreen(kFrame.border)); }
 
 int SkinnedFrame::TitleHeight() const { return scale_.ToScreen(kTitleHeight); }
 

@@ -169,7 +169,7 @@ TEST_F(LauncherWindowTest, EmptyConfigurationLaysOutTheBuiltInWindow) {
   Write("Autorun.inf", "");
   form_ = CreateMainForm(launcher_);
   QWidget& window = Form();
-  EXPECT_EQ(window.size(), QSize(488, 500));
+  EXPECT_EQ(dynamic_cast<qtbackend::FormWidget&>(window).Client().size(), QSize(488, 500));
   EXPECT_EQ(window.windowTitle(), "          Autorun");
 
   struct Expected {

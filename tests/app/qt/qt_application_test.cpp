@@ -77,7 +77,7 @@ TEST(ApplicationRunTest, RunShowsTheWindowCentredUntilTerminationIsRequested) {
     EXPECT_TRUE(app.Terminated());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((centre - screenCentre).manhattanLength(), 1);
-    EXPECT_EQ(designed.Form().size(), QSize(400, 300));
+    EXPECT_EQ(designed.Client().size(), QSize(400, 300));
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(GeometryTest, WindowClientSizeIsKeptWithinQtsLimits) {
   for (const auto& c : cases) {
     DesignedWindow designed(qt_.Application());
     designed.window->SetClientSize(c.width, c.height);
-    EXPECT_EQ(designed.Form().size(), c.size) << c.width << "x" << c.height;
+    EXPECT_EQ(designed.Client().size(), c.size) << c.width << "x" << c.height;
     EXPECT_EQ(designed.Form().minimumSize(), designed.Form().maximumSize());
   }
 }

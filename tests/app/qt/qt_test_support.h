@@ -62,6 +62,8 @@ struct DesignedWindow {
   }
 
   QWidget& Form() const { return dynamic_cast<QtWindow&>(*window).widget(); }
+  // The client area inside the skinned frame, of the configured size; it holds the elements.
+  QWidget& Client() const { return dynamic_cast<QtWindow&>(*window).widget().Client(); }
 
   template <class Widget = QWidget>
   Widget& Find(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 
 #include "qt_test_support.h"
 #include "qt_widgets.h"
@@ -25,11 +26,14 @@ QString ShownCaption(const QWidget& widget) {
 TEST_F(WindowTest, WindowHasTheDesignedSizeCaptionAndTitleBar) {
   DesignedWindow designed(qt_.Application());
   const QWidget& form = designed.Form();
-  EXPECT_EQ(form.size(), QSize(488, 504));
+  EXPECT_EQ(designed.Client().size(), QSize(488, 504));
+  // The skin's border all round and its title bar above the client area.
+  EXPECT_EQ(form.size(), QSize(488 + 2, 504 + 20 + 2));
+  EXPECT_EQ(designed.Client().pos(), QPoint(1, 21));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_EQ(form.windowTitle(), "frmMain");
   const Qt::WindowFlags flags = form.windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -47,7 +51,7 @@ TEST_F(WindowTest, ElementsHaveTheirDesignedBoxParentVisibilityAndFont) {
     const auto& box = element.box;
     EXPECT_EQ(widget.geometry(), QRect(box.left, box.top, box.width, box.height));
     const QString parent = element.parent.empty()
-                               ? QString("frmMain")
+                               ? QString("client")
                                : QString::fromLatin1(element.parent.data(), element.parent.size());
     EXPECT_EQ(widget.parentWidget()->objectName(), parent);
     EXPECT_EQ(widget.isHidden(), !element.visible);
@@ -102,10 +106,31 @@ TEST_F(WindowTest, BannersShowTheHandCursorAndTheCoverTheArrow) {
   EXPECT_EQ(designed.Find("imgBanner1").cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(WindowTest, TitleBarMovesTheWindowAndItsCloseButtonClosesIt) {
+  DesignedWindow designed(qt_.Application());
+  QWidget& form = designed.Form();
+  form.show();
+  const QPoint before = form.pos();
+  // Dragging the title bar: the window manager moves the window, or it follows the mouse.
+  QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(100, 10));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(130, 25), form.mapToGlobal(QPointF(130, 25)),
+                   Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&form, &drag);
+  QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(130, 25));
+  if (form.pos() != before) {
+    EXPECT_EQ(form.pos(), before + QPoint(30, 15));
+  }
+  EXPECT_FALSE(qt_.Application().Terminated());
+
+  QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 12, 10));
+  EXPECT_TRUE(qt_.Application().Terminated());
+  EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(WindowTest, ClientSizeChangesKeepTheWindowFixed) {
   DesignedWindow designed(qt_.Application());
   designed.window->SetClientSize(488, 500);
-  EXPECT_EQ(designed.Form().size(), QSize(488, 500));
+  EXPECT_EQ(designed.Client().size(), QSize(488, 500));
   EXPECT_EQ(designed.Form().minimumSize(), designed.Form().maximumSize());
 }
 
@@ -150,9 +175,12 @@ TEST_F(WindowTest, ScreenshotsOfTheDesignedAndAConfiguredWindow) {
   QWidget& form = designed.Form();
   form.show();
   const QImage plain = form.grab().toImage();
-  ASSERT_EQ(plain.size(), QSize(488, 504));
-  // The banner frame's left edge is the PANEL outline, the skin is drawn.
-  EXPECT_EQ(Pixel(plain, 8, 40), QColor(104, 108, 115));
+  ASSERT_EQ(plain.size(), form.size());
+  const QPoint client = designed.Client().pos();
+  // The banner frame's left edge is the PANEL outline, the skin is drawn; the window's edge is
+  // the title bar's outline.
+  EXPECT_EQ(Pixel(plain, client.x() + 8, client.y() + 40), QColor(104, 108, 115));
+  EXPECT_EQ(Pixel(plain, 0, 100), QColor(92, 96, 103));
   SaveArtifact(plain, "qt_designed_window.png");
 
   designed.images.at("imgCover")->LoadPicture(TEST_DATA_DIR "/red_blue.jpg");
@@ -173,7 +201,8 @@ TEST_F(WindowTest, ScreenshotsOfTheDesignedAndAConfiguredWindow) {
   designed.Find<ButtonWidget>("btnFilterPack").setDown(true);
 
   const QImage configured = form.grab().toImage();
-  EXPECT_EQ(Pixel(configured, 263, 412), QColor(92, 96, 103));  // BUTTON outline
+  EXPECT_EQ(Pixel(configured, client.x() + 263, client.y() + 412),
+            QColor(92, 96, 103));  // BUTTON outline
   SaveArtifact(configured, "qt_configured_window.png");
 }
 
