@@ -31,6 +31,9 @@ struct Section {
   int cornerRadius = 0;
   // Lightness swing of the fine horizontal lines of brushed metal; 0 leaves the face smooth.
   int brushStrength = 0;
+  // The outline and the bevel ring inside it, in pixels (1 is the outline alone, 0 neither); -1
+  // leaves it to the element: a panel's designed bevel width, 2 on buttons.
+  int bevelWidth = -1;
   Look normal;
   std::optional<Look> hot;
   std::optional<Look> pressed;
@@ -38,6 +41,7 @@ struct Section {
 
   // The look of a state; a state the section does not define looks normal.
   const Look& For(State state) const;
+  int BevelFor(int own) const { return bevelWidth >= 0 ? bevelWidth : own; }
 };
 
 struct Skin {

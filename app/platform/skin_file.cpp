@@ -39,6 +39,7 @@ constexpr std::array<StateKeys, 3> kStates{{
 
 constexpr int kMaxCornerRadius = 32;
 constexpr int kMaxBrushStrength = 32;
+constexpr int kMaxBevelWidth = 8;
 
 // Section names match in any letter case, as the reader finds them.
 bool SameName(std::string_view a, std::string_view b) {
@@ -141,6 +142,7 @@ void ReadSection(const TIniFile& file, Section& section, const Complaint& compla
   const SectionReader reader(file, section.name, complain);
   reader.ReadNumber("CornerRadius", section.cornerRadius, kMaxCornerRadius);
   reader.ReadNumber("BrushStrength", section.brushStrength, kMaxBrushStrength);
+  reader.ReadNumber("BevelWidth", section.bevelWidth, kMaxBevelWidth);
   bool coloured = false;
   for (const ColorKey& key : kColorKeys) {
     coloured |= reader.ReadColor(key.name, section.normal.*key.member);

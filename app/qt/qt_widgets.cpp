@@ -44,7 +44,8 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QColor textColor = palette().color(QPalette::WindowText);
   if (const skin::Section* section = skins_.Section(section_)) {
-    PaintSurface(painter, rect(), event->rect(), *section, section->normal, bevelWidth_);
+    PaintSurface(painter, rect(), event->rect(), *section, section->normal,
+                 section->BevelFor(bevelWidth_));
     textColor = ToQColor(section->normal.text);
   }
   painter.setPen(textColor);
@@ -118,7 +119,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   }
   const skin::Look& look = section->For(CurrentState());
   QPainter painter(this);
-  PaintSurface(painter, rect(), event->rect(), *section, look, kButtonBevel);
+  PaintSurface(painter, rect(), event->rect(), *section, look, section->BevelFor(kButtonBevel));
   painter.setPen(ToQColor(look.text));
   painter.drawText(isDown() ? rect().translated(1, 1) : rect(), kCaptionFlags, text());
 }

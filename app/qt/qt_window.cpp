@@ -149,7 +149,7 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
                                                : skin::State::Normal;
     QColor mark = ink;
     if (buttons) {
-      PaintSurface(painter, box, box, *buttons, buttons->For(state), 1);
+      PaintSurface(painter, box, box, *buttons, buttons->For(state), buttons->BevelFor(1));
       mark = ToQColor(buttons->For(state).text);
     }
     painter.setPen(QPen(mark, 1));

@@ -196,7 +196,8 @@ void PaintPanel(PanelState& panel) {
   COLORREF textColor = panel.color;
   panel.form->PaintBackdrop(dc, panel.hwnd, paint.Exposed());
   if (const skin::Section* section = panel.form->skins.Section(panel.section)) {
-    PaintSurface(dc, client, paint.Exposed(), *section, section->normal, panel.bevelWidth, scale);
+    PaintSurface(dc, client, paint.Exposed(), *section, section->normal,
+                 section->BevelFor(panel.bevelWidth), scale);
     textColor = ToColorRef(section->normal.text);
   }
   DrawCaption(dc, panel.caption, client, panel.font, textColor, kCaptionFormat);
@@ -234,7 +235,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   if (const skin::Section* section = button.form->skins.Section(button.section)) {
     button.form->PaintBackdrop(dc, item.hwndItem, exposed);
     const skin::Look& look = section->For(state);
-    PaintSurface(dc, rect, exposed, *section, look, kButtonBevel, scale);
+    PaintSurface(dc, rect, exposed, *section, look, section->BevelFor(kButtonBevel), scale);
     DrawCaption(dc, caption, textArea, button.font, ToColorRef(look.text), kCaptionFormat);
   } else {
     RECT face = rect;

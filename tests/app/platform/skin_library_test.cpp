@@ -91,7 +91,7 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
        button.cornerRadius, button.hot->text, button.hot->top},
       {"unknown sections and keys beside good values",
        "[Title]\nTop=#000000\n[form]\nTop=#0A0B0C\nShadow=1\n[BUTTON]\nCornerRadius=0\n"
-       "HotText=#FFFFFF\n",
+       "HotText=#FFFFFF\nBevelWidth=9\n",
        {10, 11, 12},
        0,
        {255, 255, 255},
@@ -112,6 +112,7 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
     ASSERT_TRUE(skins.Section("BUTTON")->hot) << c.name;
     EXPECT_EQ(skins.Section("BUTTON")->hot->text, c.hotText) << c.name;
     EXPECT_EQ(skins.Section("BUTTON")->hot->top, c.hotTop) << c.name;
+    EXPECT_EQ(skins.Section("BUTTON")->BevelFor(2), 2) << c.name;
     EXPECT_NE(skins.Section("PANEL"), nullptr) << c.name;
   }
 }
@@ -119,7 +120,7 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
 TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {
   recording::RecordingPlatform system;
   system.files["/disc/Skins/A/Options.dat"] =
-      "[BUTTON]\nTop=#202020\nPressedTop=#010203\n[PANEL]\nCornerRadius=1\n";
+      "[BUTTON]\nTop=#202020\nPressedTop=#010203\n[PANEL]\nCornerRadius=1\nBevelWidth=0\n";
   SkinLibrary skins;
   skins.FindFoldersWith(system);
   skins.SelectSkin("A");
@@ -129,6 +130,7 @@ TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {
   EXPECT_EQ(button.pressed->bottom, BuiltinSection("BUTTON").normal.bottom);
   // A state the file leaves out looks normal, as the file has it.
   EXPECT_EQ(button.For(skin::State::Hot).top, (skin::Color{32, 32, 32}));
+  EXPECT_EQ(skins.Section("PANEL")->BevelFor(2), 0);
   // An uncoloured section keeps the built-in states.
   EXPECT_EQ(skins.Section("PANEL")->hot.has_value(), BuiltinSection("PANEL").hot.has_value());
 
