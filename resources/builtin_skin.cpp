@@ -66,6 +66,20 @@ constexpr Section kPanel{
                .text = {70, 74, 80}},
 };
 
+// Buttons and title-bar buttons under the mouse and held down.
+constexpr Look kButtonHot{.top = {253, 253, 254},
+                          .bottom = {212, 216, 222},
+                          .outline = {76, 80, 88},
+                          .light = {255, 255, 255},
+                          .dark = {178, 182, 189},
+                          .text = {0, 0, 0}};
+constexpr Look kButtonPressed{.top = {170, 174, 181},
+                              .bottom = {212, 215, 220},
+                              .outline = {64, 67, 74},
+                              .light = {146, 150, 157},
+                              .dark = {226, 228, 232},
+                              .text = {0, 0, 0}};
+
 constexpr Section kButton{
     .name = "BUTTON",
     .cornerRadius = 4,
@@ -75,18 +89,8 @@ constexpr Section kButton{
                .light = {255, 255, 255},
                .dark = {164, 168, 175},
                .text = kInk},
-    .hot = Look{.top = {253, 253, 254},
-                .bottom = {212, 216, 222},
-                .outline = {76, 80, 88},
-                .light = {255, 255, 255},
-                .dark = {178, 182, 189},
-                .text = {0, 0, 0}},
-    .pressed = Look{.top = {170, 174, 181},
-                    .bottom = {212, 215, 220},
-                    .outline = {64, 67, 74},
-                    .light = {146, 150, 157},
-                    .dark = {226, 228, 232},
-                    .text = {0, 0, 0}},
+    .hot = kButtonHot,
+    .pressed = kButtonPressed,
     .focused = Look{.top = {246, 247, 249},
                     .bottom = {196, 200, 206},
                     .outline = {52, 78, 120},
@@ -115,18 +119,8 @@ constexpr Section kCaptionButton{
                .light = {255, 255, 255},
                .dark = {164, 168, 175},
                .text = {40, 43, 48}},
-    .hot = Look{.top = {253, 253, 254},
-                .bottom = {212, 216, 222},
-                .outline = {76, 80, 88},
-                .light = {255, 255, 255},
-                .dark = {178, 182, 189},
-                .text = {0, 0, 0}},
-    .pressed = Look{.top = {170, 174, 181},
-                    .bottom = {212, 215, 220},
-                    .outline = {64, 67, 74},
-                    .light = {146, 150, 157},
-                    .dark = {226, 228, 232},
-                    .text = {0, 0, 0}},
+    .hot = kButtonHot,
+    .pressed = kButtonPressed,
 };
 
 }  // namespace
@@ -139,7 +133,8 @@ Grain BrushGrain(std::uint32_t row, int strength) {
 }
 
 const std::array<Skin, 1> kBuiltinSkins{{
-    {.name = design::kBuiltinSkinName, .sections = {kForm, kPanel, kButton, kCaption, kCaptionButton}},
+    {.name = design::kBuiltinSkinName,
+     .sections = {kForm, kPanel, kButton, kCaption, kCaptionButton}},
 }};
 
 const Skin& BuiltinSkin(std::string_view name) {
