@@ -14,14 +14,8 @@
 namespace win32 {
 namespace {
 
-// What a message box of this process showed, read and dismissed from another thread.
-struct SeenBox {
-  std::wstring caption;
-  std::wstring text;
-  HWND owner = nullptr;
-  bool stopIcon = false;
-};
-
+// The first message box this process shows, read and dismissed from another thread while the
+// test's thread waits in it.
 class BoxWatcher {
  public:
   BoxWatcher() : thread_([this] { Watch(); }) {}
@@ -29,49 +23,39 @@ class BoxWatcher {
     done_ = true;
     if (thread_.joinable()) thread_.join();
   }
-  const SeenBox& Seen() {
+  const e2e::MessageBoxView& Seen() {
     done_ = true;
     if (thread_.joinable()) thread_.join();
     return seen_;
   }
 
  private:
-  static BOOL CALLBACK FindBox(HWND window, LPARAM context) {
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    if (process != ::GetCurrentProcessId() || ClassOf(window) != L"#32770" ||
-        !::IsWindowVisible(window)) {
-      return TRUE;
+  static HWND ShownBox() {
+    for (HWND window : e2e::Children(::GetDesktopWindow())) {
+      DWORD process = 0;
+      ::GetWindowThreadProcessId(window, &process);
+      if (process == ::GetCurrentProcessId() && e2e::ClassName(window) == L"#32770" &&
+          ::IsWindowVisible(window)) {
+        return window;
+      }
     }
-    *reinterpret_cast<HWND*>(context) = window;
-    return FALSE;
+    return nullptr;
   }
   void Watch() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done_ && std::chrono::steady_clock::now() < deadline) {
-      HWND box = nullptr;
-      ::EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
-      if (box) {
-        seen_.caption = TextOf(box);
-        seen_.text = TextOf(::GetDlgItem(box, 0xFFFF));
-        seen_.owner = ::GetWindow(box, GW_OWNER);
-        // The icon is a static control showing an icon.
-        for (HWND child : ChildrenOf(box)) {
-          if (ClassOf(child) == L"Static" &&
-              (::GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
-              ::SendMessageW(child, STM_GETICON, 0, 0) != 0) {
-            seen_.stopIcon = true;
-          }
-        }
-        ::PostMessageW(::GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    e2e::WaitUntil(
+        [this] {
+          if (done_) return true;
+          const HWND box = ShownBox();
+          if (!box) return false;
+          seen_ = e2e::ViewMessageBox(box);
+          e2e::DismissMessageBox(box);
+          return true;
+        },
+        std::chrono::seconds(20));
   }
 
   std::atomic<bool> done_ = false;
-  SeenBox seen_;
+  e2e::MessageBoxView seen_;
   std::thread thread_;
 };
 
@@ -79,11 +63,11 @@ TEST(Win32ApplicationTest, TitleIsTheCaptionOfTheApplicationWindow) {
   platform::SkinLibrary skins;
   Win32Application app(skins);
   EXPECT_FALSE(app.Title().empty());
-  EXPECT_EQ(TextOf(app.Handle()), ToWide(app.Title()));
+  EXPECT_EQ(e2e::WindowText(app.Handle()), ToWide(app.Title()));
   app.SetTitle(
       "Kay\xFDp \xDE"
       "ehir");  // "Kayıp Şehir"
-  EXPECT_EQ(TextOf(app.Handle()), L"Kay\u0131p \u015Eehir");
+  EXPECT_EQ(e2e::WindowText(app.Handle()), L"Kay\u0131p \u015Eehir");
   EXPECT_EQ(::GetWindow(app.Handle(), GW_OWNER), nullptr);
 }
 
@@ -97,11 +81,11 @@ TEST(Win32ApplicationTest, MessageBoxesAreOwnedByTheApplicationWindow) {
     Win32Application app(skins);
     BoxWatcher watcher;
     app.ShowMessage("Dosya Bulunamad\xFD: Film.avi   ", "Hata", c.icon);
-    const SeenBox& seen = watcher.Seen();
+    const e2e::MessageBoxView& seen = watcher.Seen();
     EXPECT_EQ(seen.caption, L"Hata");
     EXPECT_EQ(seen.text, L"Dosya Bulunamad\u0131: Film.avi   ");
     EXPECT_EQ(seen.owner, app.Handle());
-    EXPECT_EQ(seen.stopIcon, c.stopIcon);
+    EXPECT_EQ(seen.hasIcon, c.stopIcon);
   }
 }
 
@@ -134,7 +118,7 @@ TEST(Win32ApplicationTest, ClosingTheWindowEndsTheLoopAndAnErrorInAHandlerIsShow
   button->SetOnClick([](platform::Button&) { throw std::runtime_error("Bozuk"); });
   BoxWatcher watcher;
   ::PostMessageW(fixture.Form(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(ChildrenOf(fixture.Form()).front()));
+                 reinterpret_cast<LPARAM>(e2e::Children(fixture.Form()).front()));
   fixture.RunQueued();
   EXPECT_TRUE(fixture.app.Terminated());
   EXPECT_EQ(watcher.Seen().text, L"Bozuk");

@@ -32,7 +32,7 @@ TEST(Win32KeysTest, PreviewSeesEveryCharacterInWindows1254AndMayConsumeIt) {
     fixture.previewed += key;
     if (key == '\x1B') key = 0;
   });
-  const HWND buttonWindow = ChildrenOf(fixture.Form()).front();
+  const HWND buttonWindow = e2e::Children(fixture.Form()).front();
   fixture.Type(fixture.Form(), WM_CHAR, L'x');
   fixture.Type(buttonWindow, WM_CHAR, L'\u011F');  // 'ğ', typed while a button has the focus
   fixture.Type(buttonWindow, WM_CHAR, 0x1B);

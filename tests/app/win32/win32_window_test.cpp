@@ -24,9 +24,9 @@ platform::Box ClientSize(HWND window) {
 TEST(Win32WindowTest, IsAnOwnedFixedWindowOfTheDesignedClientSize) {
   FormFixture fixture;
   const HWND form = fixture.Form();
-  EXPECT_EQ(ClassOf(form), L"TfrmMain");
+  EXPECT_EQ(e2e::ClassName(form), L"TfrmMain");
   EXPECT_EQ(::GetWindow(form, GW_OWNER), fixture.app.Handle());
-  EXPECT_EQ(ClassOf(fixture.app.Handle()), L"TApplication");
+  EXPECT_EQ(e2e::ClassName(fixture.app.Handle()), L"TApplication");
   EXPECT_EQ(ClientSize(form), (platform::Box{0, 0, 488, 504}));
   const LONG_PTR style = ::GetWindowLongPtrW(form, GWL_STYLE);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -35,7 +35,7 @@ TEST(Win32WindowTest, IsAnOwnedFixedWindowOfTheDesignedClientSize) {
   fixture.window->SetClientSize(300, 200);
   EXPECT_EQ(ClientSize(form), (platform::Box{0, 0, 300, 200}));
   fixture.window->SetCaption("Ba\xFEl\xFDk");  // "Başlık"
-  EXPECT_EQ(TextOf(form), L"Ba\u015Fl\u0131k");
+  EXPECT_EQ(e2e::WindowText(form), L"Ba\u015Fl\u0131k");
 }
 
 TEST(Win32WindowTest, SkinDrawsAFrameThatMovesButNeverSizesTheWindow) {
@@ -80,26 +80,26 @@ TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
 
   const HWND panelWindow = ChildCaptioned(form, L"Kapak");
   ASSERT_NE(panelWindow, nullptr);
-  EXPECT_EQ(ClassOf(panelWindow), L"TsPanel");
+  EXPECT_EQ(e2e::ClassName(panelWindow), L"TsPanel");
   EXPECT_EQ(BoxOf(panelWindow), Designed("pnlCover").box);
-  EXPECT_TRUE(::IsWindowVisible(panelWindow) || !::IsWindowVisible(form));
+  EXPECT_TRUE(::GetWindowLongPtrW(panelWindow, GWL_STYLE) & WS_VISIBLE);  // designed visible
 
   const HWND buttonWindow = ChildCaptioned(form, L"Kapat");
   ASSERT_NE(buttonWindow, nullptr);
-  EXPECT_EQ(ClassOf(buttonWindow), L"Button");
+  EXPECT_EQ(e2e::ClassName(buttonWindow), L"Button");
   EXPECT_EQ(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
   EXPECT_EQ(BoxOf(buttonWindow), Designed("btnClose").box);
   EXPECT_FALSE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);  // designed hidden
-  EXPECT_EQ(ChildrenOf(form).size(), 2u);  // the label is drawn by the form
+  EXPECT_EQ(e2e::Children(form).size(), 2u);  // the label is drawn by the form
 
   button->SetCaption("&Filmi G\xF6ster");
   button->SetBounds({10, 20, 30, 40});
   button->SetVisible(true);
-  EXPECT_EQ(TextOf(buttonWindow), L"&Filmi G\u00F6ster");
+  EXPECT_EQ(e2e::WindowText(buttonWindow), L"&Filmi G\u00F6ster");
   EXPECT_EQ(BoxOf(buttonWindow), (platform::Box{10, 20, 30, 40}));
   EXPECT_TRUE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);
   panel->SetCaption("Resim Yok");
-  EXPECT_EQ(TextOf(panelWindow), L"Resim Yok");
+  EXPECT_EQ(e2e::WindowText(panelWindow), L"Resim Yok");
 }
 
 TEST(Win32WindowTest, RunTimeButtonsStackNewestOnTopAndGoWithTheirControl) {
@@ -109,18 +109,18 @@ TEST(Win32WindowTest, RunTimeButtonsStackNewestOnTopAndGoWithTheirControl) {
   auto second = fixture.window->CreateRuntimeButton();
   second->SetCaption("second");
   const HWND form = fixture.Form();
-  const std::vector<HWND> children = ChildrenOf(form);
+  const std::vector<HWND> children = e2e::Children(form);
   ASSERT_EQ(children.size(), 2u);
-  EXPECT_EQ(TextOf(children[0]), L"second");
+  EXPECT_EQ(e2e::WindowText(children[0]), L"second");
   EXPECT_EQ(BoxOf(children[0]), (platform::Box{0, 0, 75, 25}));
   EXPECT_TRUE(::GetWindowLongPtrW(children[0], GWL_STYLE) & WS_TABSTOP);
   POINT inside{10, 10};
   EXPECT_EQ(::ChildWindowFromPoint(form, inside), children[0]);
 
   second.reset();
-  EXPECT_EQ(ChildrenOf(form).size(), 1u);
+  EXPECT_EQ(e2e::Children(form).size(), 1u);
   first->SetTabStop(false);
-  EXPECT_FALSE(::GetWindowLongPtrW(ChildrenOf(form)[0], GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(::GetWindowLongPtrW(e2e::Children(form)[0], GWL_STYLE) & WS_TABSTOP);
 }
 
 TEST(Win32WindowTest, AControlTheSystemCannotMakeIsAnErrorNotACrash) {
@@ -143,7 +143,7 @@ TEST(Win32WindowTest, AbsurdBoxesAreBroughtIntoBoundsWithoutOverflow) {
     panel->SetBounds({value, value, value, value});
     fixture.window->SetClientSize(value, value);
   }
-  const platform::Box box = BoxOf(ChildrenOf(fixture.Form())[1]);
+  const platform::Box box = BoxOf(e2e::Children(fixture.Form())[1]);
   EXPECT_GE(box.width, 0);
   EXPECT_LT(box.left, INT_MAX / 2);
 }
@@ -155,7 +155,7 @@ TEST(Win32WindowTest, ScalesBoxesAndFontsForADenserScreen) {
   const auto button = window.CreateButton(Designed("btnClose"));
   window.SetClientSize(300, 201);
   EXPECT_EQ(ClientSize(window.Handle()), (platform::Box{0, 0, 450, 302}));
-  const HWND buttonWindow = ChildrenOf(window.Handle()).front();
+  const HWND buttonWindow = e2e::Children(window.Handle()).front();
   EXPECT_EQ(BoxOf(buttonWindow), (platform::Box{395, 603, 324, 30}));
   LOGFONTW font{};
   ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(buttonWindow, WM_GETFONT, 0, 0)),

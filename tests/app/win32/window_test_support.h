@@ -1,5 +1,5 @@
-// The Win32 backend in the test's own process: an application, its form, and a few reads of the
-// windows it made.
+// The Win32 backend in the test's own process: an application and its form. The windows it makes
+// are read with the helpers the end-to-end tests read the program's windows with.
 #pragma once
 
 #include <windows.h>
@@ -10,46 +10,23 @@
 #include <utility>
 #include <vector>
 
-#include "skin_library.h"
 #include "form_design.h"
+#include "launcher_process.h"
+#include "skin_library.h"
 #include "win32_application.h"
 #include "win32_window.h"
 
 namespace win32 {
 
-inline std::wstring ClassOf(HWND window) {
-  wchar_t name[64];
-  const int length = ::GetClassNameW(window, name, 64);
-  return std::wstring(name, static_cast<std::size_t>(std::max(0, length)));
-}
-
-inline std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // A child's box in its parent's client area.
 inline platform::Box BoxOf(HWND child) {
-  RECT rect{};
-  ::GetWindowRect(child, &rect);
-  ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  const RECT rect = e2e::BoxIn(child, ::GetParent(child));
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The window's children, top of the stack first.
-inline std::vector<HWND> ChildrenOf(HWND window) {
-  std::vector<HWND> children;
-  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    children.push_back(child);
-  }
-  return children;
-}
-
 inline HWND ChildCaptioned(HWND window, const std::wstring& caption) {
-  for (HWND child : ChildrenOf(window)) {
-    if (TextOf(child) == caption) return child;
+  for (HWND child : e2e::Children(window)) {
+    if (e2e::WindowText(child) == caption) return child;
   }
   return nullptr;
 }
