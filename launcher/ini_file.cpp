@@ -17,23 +17,8 @@ constexpr std::size_t kBufferSize = 2048;
 // quotes test looks at both ends and the cut keeps 2,047 characters after an opening quote.
 constexpr std::size_t kKeptValue = kBufferSize + 2;
 
-// The profile API's blanks; CR and LF never reach here, they end lines.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
-
-std::string_view TrimLeft(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  return s;
-}
-
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string_view Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
-
-// The API keeps names and values as C strings: whatever follows a NUL is lost.
-std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+using ini_detail::Trim;
+using ini_detail::UpToNul;
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
@@ -76,17 +61,44 @@ std::string CopyOut(std::string_view text) {
   return std::string(text.substr(0, kBufferSize - 1));
 }
 
+std::string StringOf(std::optional<std::string_view> value, std::string_view defaultValue) {
+  if (value) return CopyOut(*value);
+  defaultValue = UpToNul(defaultValue);
+  // Trailing blanks of the default are dropped, but never its first character.
+  while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+  return CopyOut(defaultValue);
+}
+
+// `converted`, when asked for, tells whether the text converted or the default was taken.
+std::int32_t NumberOf(std::optional<std::string_view> value, std::int32_t defaultValue,
+                      std::string& text, bool* converted) {
+  text = StringOf(value, "");
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.replace(0, 2, "$");
+  }
+  const std::int32_t number = StrToIntDef(text, defaultValue);
+  // Two different fallbacks tell a conversion from a default.
+  if (converted) {
+    *converted = number != defaultValue || StrToIntDef(text, ~defaultValue) != ~defaultValue;
+  }
+  return number;
+}
+
 }  // namespace
+
+void DecodeIniText(std::string& text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    cp1254::FromUtf8InPlace(text, 3);
+  } else if (text.starts_with("\xFF\xFE")) {
+    cp1254::FromUtf16LeInPlace(text, 2);
+  }
+}
 
 TIniFile::TIniFile(std::optional<std::string> contents)
     : text_(contents ? std::move(*contents) : std::string()),
       sections_(text_.size() + 1),
       indexed_(text_.size() + 1) {
-  if (text_.starts_with("\xEF\xBB\xBF")) {
-    cp1254::FromUtf8InPlace(text_, 3);
-  } else if (text_.starts_with("\xFF\xFE")) {
-    cp1254::FromUtf16LeInPlace(text_, 2);
-  }
+  DecodeIniText(text_);
   // Each record is written over its own line, never past it, except that a key's '\n' may take
   // the byte of the line end; at the very end of the buffer it is left out.
   char* const data = text_.data();
@@ -97,50 +109,33 @@ TIniFile::TIniFile(std::optional<std::string> contents)
     if (part.data() != data + out) std::memmove(data + out, part.data(), part.size());
     out += part.size();
   };
-  for (std::size_t pos = 0; pos < size;) {
-    // One pass finds the line's end, its first '=' and whether it holds a NUL at all.
-    std::size_t end = pos;
-    std::size_t equals = std::string_view::npos;
-    bool nul = false;
-    for (; end < size; ++end) {
-      const char c = data[end];
-      if (c == '\r' || c == '\n') break;
-      if (c == '=' && equals == std::string_view::npos) equals = end;
-      nul |= c == '\0';
-    }
-    const std::string_view line = Trim(std::string_view(data + pos, end - pos));
-    pos = end + 1;
-    if (line.empty()) continue;
-    const auto cut = [nul](std::string_view s) { return nul ? UpToNul(s) : s; };
-    if (const std::size_t close = line.rfind(']'); line.front() == '[' && close != line.npos) {
-      const std::string_view name = cut(Trim(line.substr(1, close - 1)));
+  ScanIniLines(text_, [&](const IniLine& line) {
+    if (line.kind == IniLine::Kind::Header) {
+      const std::string_view name = line.name;
       repeated = name.empty() || !sections_.Insert(NameHash(name), out, [&](std::uint64_t header) {
         return NameIsAt(text_, header + 1, name);
       });
-      if (repeated) continue;
+      if (repeated) return;
       data[out++] = '\r';
       put(name);
       data[out++] = '\n';
-    } else if (!repeated) {
-      if (equals == std::string_view::npos) {
-        put(cut(line));
-      } else {
-        // Blanks are not '=', so the first '=' lies inside the trimmed line.
-        const std::size_t at = equals - (line.data() - data);
-        put(cut(TrimRight(line.substr(0, at))));
-        const std::string_view value = cut(TrimLeft(line.substr(at + 1)));
-        data[out++] = '\0';
-        if (value.size() > kKeptValue) {
-          const char last = value.back();
-          put(value.substr(0, kKeptValue - 1));
-          data[out++] = last;
-        } else {
-          put(value);
-        }
-      }
-      if (out < size) data[out++] = '\n';
+      return;
     }
-  }
+    if (repeated) return;
+    put(line.name);
+    if (line.kind == IniLine::Kind::Key) {
+      const std::string_view value = line.value;
+      data[out++] = '\0';
+      if (value.size() > kKeptValue) {
+        const char last = value.back();
+        put(value.substr(0, kKeptValue - 1));
+        data[out++] = last;
+      } else {
+        put(value);
+      }
+    }
+    if (out < size) data[out++] = '\n';
+  });
   text_.resize(out);
 }
 
@@ -197,24 +192,38 @@ const HashSlots& TIniFile::KeysOf(std::size_t start, std::uint64_t sectionHash) 
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
-  if (const std::optional<std::string_view> value = Find(section, key)) return CopyOut(*value);
-  defaultValue = UpToNul(defaultValue);
-  // Trailing blanks of the default are dropped, but never its first character.
-  while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-  return CopyOut(defaultValue);
+  const std::optional<std::string_view> value = Find(section, key);
+  std::string text = StringOf(value, defaultValue);
+  if (observer_) {
+    observer_->OnRead({IniRead::Kind::String, section, key, value.has_value(), !value, text, 0});
+  }
+  return text;
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t defaultValue) const {
-  std::string text = ReadString(section, key, "");
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.replace(0, 2, "$");
+  const std::optional<std::string_view> value = Find(section, key);
+  std::string text;
+  bool converted = false;
+  const std::int32_t number = NumberOf(value, defaultValue, text, observer_ ? &converted : nullptr);
+  if (observer_) {
+    observer_->OnRead({IniRead::Kind::Integer, section, key, value.has_value(), !converted,
+                       std::move(text), number});
   }
-  return StrToIntDef(text, defaultValue);
+  return number;
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
-  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+  const std::optional<std::string_view> value = Find(section, key);
+  std::string text;
+  bool converted = false;
+  const bool result =
+      NumberOf(value, defaultValue ? 1 : 0, text, observer_ ? &converted : nullptr) != 0;
+  if (observer_) {
+    observer_->OnRead({IniRead::Kind::Boolean, section, key, value.has_value(), !converted,
+                       std::move(text), result ? 1 : 0});
+  }
+  return result;
 }
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {

@@ -9,6 +9,47 @@
 
 #include "hash_slots.h"
 
+// One line of an INI text that counts, as the reader takes it.
+struct IniLine {
+  enum class Kind {
+    Header,  // "[name]"; an empty name starts a section that no lookup reaches
+    Key,     // "name=value"
+    Bare,    // a line without '=', a key without a value
+  };
+  Kind kind;
+  std::string_view name;   // blanks around it dropped, cut at a NUL
+  std::string_view value;  // of a Key: blanks around it dropped, cut at a NUL; quotes kept
+  std::size_t offset;      // where the line starts in the text
+};
+
+// Calls onLine(const IniLine&) for each line that is not blank, in order. Lines end at CR or at
+// LF; the views point into `text`, and a caller may write over the text up to the end of the line
+// it is given.
+template <class OnLine>
+void ScanIniLines(std::string_view text, OnLine&& onLine);
+
+// The file's bytes as the reader sees them: a UTF-8 or UTF-16 LE text behind its byte-order mark
+// is converted to Windows-1254, anything else is taken as Windows-1254 already.
+void DecodeIniText(std::string& text);
+
+// What one read found, for tools that report on a file. The launcher itself sets no observer.
+struct IniRead {
+  enum class Kind { String, Integer, Boolean };
+  Kind kind;
+  std::string_view section;
+  std::string_view key;
+  bool present;        // the file has the key, with '='
+  bool usedDefault;    // absent, or for numbers a text that does not convert
+  std::string text;    // the string read; for numbers the text converted
+  std::int32_t number; // the result of a number or boolean (0 or 1)
+};
+
+class IniObserver {
+ public:
+  virtual ~IniObserver() = default;
+  virtual void OnRead(const IniRead& read) = 0;
+};
+
 // Reading costs time and memory in proportion to the file and to the names asked for: the file's
 // own buffer is reused for decoding and for the parsed lines, and each lookup is a hash-table
 // probe. A const object indexes a section's keys on its first lookup, so it is not for concurrent
@@ -25,6 +66,8 @@ class TIniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
   // The names of the file's sections, each once, in file order.
   std::vector<std::string> SectionNames() const;
+  // Every later read is also reported to `observer`, which must outlive the reads.
+  void SetObserver(IniObserver* observer) { observer_ = observer; }
 
  private:
   // The keys of one section, by name.
@@ -46,8 +89,61 @@ class TIniFile {
   HashSlots sections_;  // the header of each distinct section name
   mutable std::vector<KeyIndex> keyIndexes_;
   mutable HashSlots indexed_;  // by section-name hash: the entry of keyIndexes_
+  IniObserver* observer_ = nullptr;
 };
 
 // Decimal with optional sign, or '$'/'x'/'X'/'0x'/'0X' hexadecimal of up to eight digits taken
 // as 32-bit two's complement; anything else gives defaultValue.
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
+
+namespace ini_detail {
+
+// The profile API's blanks; CR and LF never reach here, they end lines.
+constexpr bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+constexpr std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The API keeps names and values as C strings: whatever follows a NUL is lost.
+constexpr std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
+
+}  // namespace ini_detail
+
+template <class OnLine>
+void ScanIniLines(std::string_view text, OnLine&& onLine) {
+  using namespace ini_detail;
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  for (std::size_t pos = 0; pos < size;) {
+    // One pass finds the line's end, its first '=' and whether it holds a NUL at all.
+    std::size_t end = pos;
+    std::size_t equals = std::string_view::npos;
+    bool nul = false;
+    for (; end < size; ++end) {
+      const char c = data[end];
+      if (c == '\r' || c == '\n') break;
+      if (c == '=' && equals == std::string_view::npos) equals = end;
+      nul |= c == '\0';
+    }
+    const std::size_t start = pos;
+    const std::string_view line = Trim(std::string_view(data + pos, end - pos));
+    pos = end + 1;
+    if (line.empty()) continue;
+    const auto cut = [nul](std::string_view s) { return nul ? UpToNul(s) : s; };
+    if (const std::size_t close = line.rfind(']'); line.front() == '[' && close != line.npos) {
+      onLine(IniLine{IniLine::Kind::Header, cut(Trim(line.substr(1, close - 1))), {}, start});
+    } else if (equals == std::string_view::npos) {
+      onLine(IniLine{IniLine::Kind::Bare, cut(line), {}, start});
+    } else {
+      // Blanks are not '=', so the first '=' lies inside the trimmed line.
+      const std::size_t at = equals - (line.data() - data);
+      onLine(IniLine{IniLine::Kind::Key, cut(Trim(line.substr(0, at))),
+                     cut(Trim(line.substr(at + 1))), start});
+    }
+  }
+}

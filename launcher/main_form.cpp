@@ -71,7 +71,9 @@ void TfrmMain::FormCreate() {
     return;
   }
   {
-    const TIniFile ini(platform_.system.ReadFile(configPath));
+    TIniFile reader(platform_.system.ReadFile(configPath));
+    reader.SetObserver(iniObserver_);
+    const TIniFile& ini = reader;
 
     settings.ErrorCaption = ini.ReadString("Error", "Error", defaults::kErrorCaption);
     settings.FileNotFoundText = ini.ReadString("Error", "FileNotFound", defaults::kFileNotFound);

@@ -46,6 +46,8 @@ class TfrmMain {
   void MovieButtonClick(platform::Button& sender);
 
   platform::Window& Window() { return *window_; }
+  // Reports every read of the next set-up to `observer`, for tools that check a disc.
+  void ObserveReads(IniObserver& observer) { iniObserver_ = &observer; }
 
   // The window's components.
   TOneInstance OneInstance;
@@ -72,6 +74,7 @@ class TfrmMain {
   void ShowFileError(std::string_view text, const std::string& fileName);
 
   platform::Platform& platform_;
+  IniObserver* iniObserver_ = nullptr;
   std::vector<std::string> setupErrors_;
   std::unique_ptr<platform::Window> window_;
   // In design order; images after the panels that hold them.

@@ -52,6 +52,12 @@ class RecordingPlatform : public platform::Application,
   // The world the launcher sees.
   std::string programPath = "/disc/Autorun";
   std::map<std::string, std::string> files;  // path as the launcher names it -> contents
+  // Real files instead of `files`, for tools that run the launcher on a disc folder.
+  struct FileAccess {
+    std::function<bool(const std::string& path)> exists;
+    std::function<std::optional<std::string>(const std::string& path)> read;
+  };
+  std::optional<FileAccess> realFiles;
   // Pictures whose JPEG header is sound but whose data the decoder fails on when the window is
   // first drawn (in Run).
   std::set<std::string> undecodable;

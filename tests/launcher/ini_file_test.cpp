@@ -104,6 +104,54 @@ TEST(TIniFile, UnreadableFileGivesEveryDefault) {
   EXPECT_TRUE(ini.ReadBool("Title", "Visible", true));
 }
 
+// What an observer is told of each kind of read: found or not, and whether the default was taken.
+TEST(TIniFile, ObserverSeesWhereEachValueCameFrom) {
+  struct Log : IniObserver {
+    std::vector<std::string> reads;
+    void OnRead(const IniRead& r) override {
+      reads.push_back(std::string(r.section) + "|" + std::string(r.key) + "|" +
+                      (r.present ? "present" : "absent") + "|" +
+                      (r.usedDefault ? "default" : "file") + "|" + r.text + "|" +
+                      std::to_string(r.number));
+    }
+  } log;
+  TIniFile ini("[W]\nWidth=12px\nHeight=$10\nSame=5\nEmpty=\nName=\"x\"\nOn=False\n"s);
+  ini.SetObserver(&log);
+  EXPECT_EQ(ini.ReadInteger("W", "Width", 488), 488);
+  ini.ReadInteger("W", "Height", 0);
+  ini.ReadInteger("w", "same", 5);  // the value equals the default, yet it came from the file
+  ini.ReadInteger("W", "Empty", 7);
+  ini.ReadInteger("W", "Missing", 9);
+  ini.ReadString("W", "Name", "d");
+  ini.ReadString("W", "Gone", "d");
+  ini.ReadBool("W", "On", true);
+  EXPECT_EQ(log.reads, (std::vector<std::string>{
+                           "W|Width|present|default|12px|488",
+                           "W|Height|present|file|$10|16",
+                           "w|same|present|file|5|5",
+                           "W|Empty|present|default||7",
+                           "W|Missing|absent|default||9",
+                           "W|Name|present|file|x|0",
+                           "W|Gone|absent|default|d|0",
+                           "W|On|present|default|False|1",
+                       }));
+}
+
+// The lines a tool sees are those the reader takes: blank ones skipped, names and values trimmed
+// and cut at a NUL, a '[' without ']' not a header.
+TEST(ScanIniLines, GivesEachLineThatCounts) {
+  const std::string text = " [ Sec ] \r\n\r\nkey = va\0lue \n[open\nbare\r[]\n =x"s;
+  std::vector<std::string> lines;
+  ScanIniLines(text, [&](const IniLine& line) {
+    const char* kinds[] = {"header", "key", "bare"};
+    lines.push_back(std::string(kinds[static_cast<int>(line.kind)]) + ":" +
+                    std::string(line.name) + ":" + std::string(line.value) + "@" +
+                    std::to_string(line.offset));
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{"header:Sec:@0", "key:key:va@13", "bare:[open:@27",
+                                             "bare:bare:@33", "header::@38", "key::x@41"}));
+}
+
 struct ReadCase {
   const char* section;
   const char* key;
