@@ -10,8 +10,9 @@ platform::Text ErrorReportText(const platform::Text& message) {
   return message + '.';
 }
 
-std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform) {
+std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform, IniObserver* observer) {
   auto form = std::make_unique<TfrmMain>(platform);
+  if (observer) form->ObserveReads(*observer);
   form->Loaded();
   // A second instance ends here, before reading anything or showing any box.
   if (platform.app.Terminated()) return form;

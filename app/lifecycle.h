@@ -5,12 +5,14 @@
 
 #include "platform.h"
 
+class IniObserver;
 class TfrmMain;
 
 // Creates the main window from its design, runs the components' loaded steps, then its create
 // event unless termination was requested by then; an error in the create event is reported in a
-// stop box and creation completes all the same.
-std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform);
+// stop box and creation completes all the same. An observer sees every read of Autorun.inf.
+std::unique_ptr<TfrmMain> CreateMainForm(platform::Platform& platform,
+                                         IniObserver* observer = nullptr);
 
 // The whole program: create the main window, run the event loop, shut down.
 int RunLauncher(platform::Platform& platform);

@@ -38,10 +38,10 @@ struct IniRead {
   Kind kind;
   std::string_view section;
   std::string_view key;
-  bool present;        // the file has the key, with '='
-  bool usedDefault;    // absent, or for numbers a text that does not convert
-  std::string text;    // the string read; for numbers the text converted
-  std::int32_t number; // the result of a number or boolean (0 or 1)
+  bool present;         // the file has the key, with '='
+  bool usedDefault;     // absent, or for numbers a text that does not convert
+  std::string text;     // the string read; for numbers the text converted
+  std::int32_t number;  // the result of a number or boolean (0 or 1)
 };
 
 class IniObserver {

@@ -144,9 +144,8 @@ TEST(ScanIniLines, GivesEachLineThatCounts) {
   std::vector<std::string> lines;
   ScanIniLines(text, [&](const IniLine& line) {
     const char* kinds[] = {"header", "key", "bare"};
-    lines.push_back(std::string(kinds[static_cast<int>(line.kind)]) + ":" +
-                    std::string(line.name) + ":" + std::string(line.value) + "@" +
-                    std::to_string(line.offset));
+    lines.push_back(std::string(kinds[static_cast<int>(line.kind)]) + ":" + std::string(line.name) +
+                    ":" + std::string(line.value) + "@" + std::to_string(line.offset));
   });
   EXPECT_EQ(lines, (std::vector<std::string>{"header:Sec:@0", "key:key:va@13", "bare:[open:@27",
                                              "bare:bare:@33", "header::@38", "key::x@41"}));

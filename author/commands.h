@@ -1,0 +1,24 @@
+// The tool's sub-commands. Each takes its own arguments (the disc folder last, the current
+// directory when left out), writes its report to `out` and its complaints to `err`, both UTF-8,
+// and returns the exit status.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace author {
+
+// Exit statuses.
+inline constexpr int kClean = 0;
+inline constexpr int kFound = 1;      // check found an error
+inline constexpr int kCannotRun = 2;  // bad arguments, a folder that cannot be read, ...
+
+using Arguments = std::span<const std::string>;
+
+int RunCheck(Arguments args, std::ostream& out, std::ostream& err);
+int RunDryRun(Arguments args, std::ostream& out, std::ostream& err);
+// Only where the Qt backend is built.
+int RunPreview(Arguments args, std::ostream& out, std::ostream& err);
+
+}  // namespace author

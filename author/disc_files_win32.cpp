@@ -1,0 +1,39 @@
+#include <windows.h>
+
+#include "cp1254.h"
+#include "disc_files.h"
+#include "file_access.h"
+#include "wide_text.h"
+
+namespace author {
+
+bool FileExists(const std::string& path) { return win32::FileExists(path); }
+
+std::optional<std::string> ReadFile(const std::string& path) { return win32::ReadWholeFile(path); }
+
+std::optional<std::string> ActualPath(const std::string& path) {
+  // Each component as the directory lists it: the file system matches without letter case and
+  // reports the stored spelling.
+  std::string actual;
+  std::string prefix;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    prefix += (prefix.empty() ? "" : "\\") + part;
+    const std::optional<std::wstring> wide = win32::ToWideName(prefix);
+    if (!wide) return std::nullopt;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(wide->c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+    FindClose(search);
+    const std::string name = part == ".." ? part : win32::FromWide(found.cFileName);
+    actual += (actual.empty() ? "" : "/") + cp1254::ToUtf8(name);
+  }
+  if (actual.empty()) return std::nullopt;
+  return actual;
+}
+
+}  // namespace author

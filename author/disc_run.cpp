@@ -1,0 +1,56 @@
+#include "disc_run.h"
+
+#include "defaults.h"
+#include "disc_files.h"
+#include "launcher_settings.h"
+#include "lifecycle.h"
+#include "main_form.h"
+
+namespace author {
+
+namespace {
+
+class ReadLog : public IniObserver {
+ public:
+  explicit ReadLog(std::vector<Read>& reads) : reads_(reads) {}
+  void OnRead(const IniRead& read) override {
+    reads_.push_back({read.kind, std::string(read.section), std::string(read.key), read.present,
+                      read.usedDefault, read.text, read.number});
+  }
+
+ private:
+  std::vector<Read>& reads_;
+};
+
+}  // namespace
+
+CurrentFolder::CurrentFolder(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+}
+
+DiscRun::DiscRun(const std::filesystem::path& folder) : folder_(folder) {
+  LauncherSettings.Clear();
+  platform.programPath = std::string(kProgramPath);
+  platform.realFiles = recording::RecordingPlatform::FileAccess{FileExists, ReadFile};
+  const std::string config = ProgramDir(platform) + std::string(defaults::kConfigFile);
+  configFound = FileExists(config);
+  if (configFound) configBytes = ReadFile(config);
+  ReadLog log(reads);
+  platform::Platform services = platform.Services();
+  form_ = CreateMainForm(services, &log);
+  setupMessages = platform.messages;
+  setupLogSize = platform.log.size();
+}
+
+DiscRun::~DiscRun() {
+  form_.reset();
+  LauncherSettings.Clear();
+}
+
+}  // namespace author

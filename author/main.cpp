@@ -1,0 +1,48 @@
+// disc-author: checks, previews and dry-runs a launcher disc folder before it is burned.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: disc-author check [--werror] [--json] [FOLDER]\n"
+#ifdef AUTHOR_WITH_PREVIEW
+    "       disc-author preview [--skin NAME] [--outline] [--output FILE.png] [FOLDER]\n"
+#endif
+    "       disc-author dry-run [FOLDER]\n"
+    "FOLDER is the disc folder holding Autorun.inf, the current directory when left out.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Reports are UTF-8; a console shows them as such.
+  SetConsoleOutputCP(CP_UTF8);
+#endif
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? std::cerr : std::cout) << kUsage;
+    return args.empty() ? author::kCannotRun : author::kClean;
+  }
+  const std::string& command = args[0];
+  const author::Arguments rest(args.data() + 1, args.size() - 1);
+  try {
+    if (command == "check") return author::RunCheck(rest, std::cout, std::cerr);
+    if (command == "dry-run") return author::RunDryRun(rest, std::cout, std::cerr);
+#ifdef AUTHOR_WITH_PREVIEW
+    if (command == "preview") return author::RunPreview(rest, std::cout, std::cerr);
+#endif
+  } catch (const std::exception& error) {
+    std::cerr << "disc-author: " << error.what() << '\n';
+    return author::kCannotRun;
+  }
+  std::cerr << "disc-author: unknown command \"" << command << "\"\n" << kUsage;
+  return author::kCannotRun;
+}
