@@ -1,0 +1,55 @@
+// Autorun.inf line by line, as the launcher's reader takes it, with the line numbers an editor
+// shows: which sections and keys the file holds and which of them the reader's lookups reach.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ini_file.h"
+
+namespace author {
+
+struct ConfigKey {
+  std::string name;
+  std::string value;  // as stored: blanks around it dropped, quotes kept, cut at a NUL
+  int line = 0;
+  bool hasValue = false;  // a line with '='
+  bool shadowed = false;  // an earlier line of the section has the same name: lookups stop there
+};
+
+struct ConfigSection {
+  std::string name;       // empty for the lines before the first header, and for a "[]" header
+  int line = 0;           // of its header; 0 for the lines before the first header
+  bool repeated = false;  // a section of that name came before, or "[]": no lookup reaches it
+  std::vector<ConfigKey> keys;
+};
+
+class ConfigLines {
+ public:
+  // text: the file as the reader decodes it (DecodeIniText).
+  explicit ConfigLines(std::string_view text);
+
+  const std::vector<ConfigSection>& Sections() const { return sections_; }
+  // The section and key lookups reach (names without regard to ASCII letter case); null when
+  // there is none.
+  const ConfigSection* FindSection(std::string_view name) const;
+  const ConfigKey* FindKey(std::string_view section, std::string_view key) const;
+  // The line of that key, else of its section's header, else 0.
+  int LineOf(std::string_view section, std::string_view key) const;
+
+ private:
+  // The first line of that name in the section lookups reach, with or without '='.
+  const ConfigKey* FirstKey(std::string_view section, std::string_view key) const;
+
+  std::vector<ConfigSection> sections_;
+  // By name in ASCII lower case: the section lookups reach, and in it the first key.
+  std::unordered_map<std::string, std::size_t> sectionIndex_;
+  std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;
+};
+
+// Names compare as the profile API compares them: ASCII letters without regard to case.
+bool SameName(std::string_view a, std::string_view b);
+
+}  // namespace author
