@@ -1,0 +1,7 @@
+#include "check_files.h"
+
+namespace author {
+
+void CheckLayout(DiscRun&, const ConfigLines&, Findings&) {}
+
+}  // namespace author
