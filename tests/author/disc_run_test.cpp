@@ -35,7 +35,7 @@ TEST(DiscRun, SetsUpTheSampleDiscFromItsFolder) {
     const author::Read* width = FindRead(run, "Buttons", "Width");
     ASSERT_NE(width, nullptr);
     EXPECT_TRUE(width->usedDefault);
-    EXPECT_EQ(fs::current_path(), fs::path(EXAMPLES_DIR));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), EXAMPLES_DIR));
   }
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(LauncherSettings.ButtonCount, 0);
