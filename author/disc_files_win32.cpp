@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <filesystem>
+
 #include "cp1254.h"
 #include "disc_files.h"
 #include "file_access.h"
@@ -34,6 +36,40 @@ std::optional<std::string> ActualPath(const std::string& path) {
   }
   if (actual.empty()) return std::nullopt;
   return actual;
+}
+
+namespace {
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Both lookups work from the current directory, with '/' between folders as on Linux.
+std::optional<std::string> AbsoluteFile(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  const std::optional<std::string> actual = ActualPath(path);
+  if (!actual) return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  if (error) return std::nullopt;
+  return Utf8(here) + "/" + *actual;
+}
+
+std::optional<std::string> Directory(const std::string& path) {
+  const std::optional<std::wstring> wide = win32::ToWideName(path);
+  if (!wide) return std::nullopt;
+  std::error_code error;
+  if (!std::filesystem::is_directory(*wide, error)) return std::nullopt;
+  const std::filesystem::path absolute = std::filesystem::absolute(*wide, error);
+  if (error) return std::nullopt;
+  return Utf8(absolute.lexically_normal());
+}
+
+}  // namespace
+
+std::optional<platform::DesktopStart> LinuxStart(const platform::ShellRequest& request) {
+  return platform::PlanDesktopStart(request, {AbsoluteFile, Directory});
 }
 
 }  // namespace author

@@ -34,7 +34,8 @@ CurrentFolder::~CurrentFolder() {
   std::filesystem::current_path(previous_, ignored);
 }
 
-DiscRun::DiscRun(const std::filesystem::path& folder) : folder_(folder) {
+DiscRun::DiscRun(const std::filesystem::path& folder)
+    : folder_(folder), services_(platform.Services()) {
   LauncherSettings.Clear();
   platform.programPath = std::string(kProgramPath);
   platform.realFiles = recording::RecordingPlatform::FileAccess{FileExists, ReadFile};
@@ -42,8 +43,7 @@ DiscRun::DiscRun(const std::filesystem::path& folder) : folder_(folder) {
   configFound = FileExists(config);
   if (configFound) configBytes = ReadFile(config);
   ReadLog log(reads);
-  platform::Platform services = platform.Services();
-  form_ = CreateMainForm(services, &log);
+  form_ = CreateMainForm(services_, &log);
   setupMessages = platform.messages;
   setupLogSize = platform.log.size();
 }

@@ -63,6 +63,8 @@ class DiscRun {
 
  private:
   CurrentFolder folder_;
+  // The window keeps these services for its clicks.
+  platform::Platform services_;
   std::unique_ptr<TfrmMain> form_;
 };
 

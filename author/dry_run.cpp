@@ -1,10 +1,358 @@
+// dry-run: every element the viewer can click or key on the disc's window, each clicked on a
+// fresh set-up of the launcher over the recording backend, with what the launcher would start on
+// Windows and on Linux. Nothing is started.
+//
+// The listing, UTF-8, one block per element in the window's order, a blank line between blocks:
+//
+//   Movie button 1 "&1. Bölüm" (MovieButton1)
+//     windows: "C:\Program Files\Windows Media Player\mplayer2.exe" /play "Film\Bolum1.avi"
+//     windows.directory: "<disc>\"
+//     windows.show: hidden (SW_HIDE)
+//     windows.no-player: "<disc>\Film\Bolum1.avi" with its associated program
+//     windows.no-player.directory: "<disc>\"
+//     windows.no-player.show: hidden (SW_HIDE)
+//     linux: "xdg-open" "<disc>/Film/Bolum1.avi"
+//     linux.directory: "<disc>/"
+//     window: ends
+//
+// The first line names the element (its caption, if any, in quotes) and the launcher's name for
+// it. Then, for each start the launcher asks for:
+//   windows:           the command line handed to the shell, the file quoted
+//   windows.no-player: for the media player only, what opens where the player is missing (every
+//                      current Windows): the movie, with the program its type is associated with
+//   .directory:        the working directory, quoted; current: the launcher's own
+//   .show:             the show mode
+//   linux:             xdg-open's argument vector, each argument quoted (C escapes)
+// A start that would fail ("nothing starts") is followed by .box and .window: what the launcher
+// then shows and where its window is. Instead of starts, `starts: nothing` (and why) or
+// `box: "TEXT" under "CAPTION"` for a box the launcher shows. `window:` is what happens to the
+// window after a successful start: ends (closed), ends, minimized or stays. <disc> stands for the
+// disc folder, the launcher's program folder. A block "Window opening" with the boxes of the
+// set-up comes first when there are any; a block "Not shown" lists the elements the viewer
+// cannot reach, and why, last.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "commands.h"
+#include "cp1254.h"
+#include "disc_files.h"
+#include "disc_run.h"
+#include "launcher_settings.h"
+#include "media_player.h"
+#include "windows_start.h"
 
 namespace author {
 
-int RunDryRun(Arguments, std::ostream&, std::ostream& err) {
-  err << "disc-author: not built yet\n";
-  return kCannotRun;
+namespace {
+
+namespace fs = std::filesystem;
+using recording::RecordingPlatform;
+
+constexpr std::string_view kDisc = "<disc>";
+
+struct Clickable {
+  std::string title;
+  std::function<void(RecordingPlatform&)> act;
+  std::string idleReason;  // why a click that does nothing does nothing
+};
+
+struct Unreachable {
+  std::string title;
+  std::string reason;
+};
+
+struct Survey {
+  std::vector<std::string> setupBoxes;
+  std::vector<Clickable> clickables;
+  std::vector<Unreachable> unreachable;
+};
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+// As C writes a string, for arguments that reach a program unchanged.
+std::string Escaped(std::string_view text) {
+  std::string escaped = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped + '"';
+}
+
+std::string BoxText(const recording::Message& message) {
+  return Quoted(cp1254::ToUtf8(message.text)) + " under " + Quoted(cp1254::ToUtf8(message.caption));
+}
+
+std::string ShowMode(int mode) {
+  static constexpr std::string_view kModes[] = {"hidden (SW_HIDE)",
+                                                "normal (SW_SHOWNORMAL)",
+                                                "minimized (SW_SHOWMINIMIZED)",
+                                                "maximized (SW_SHOWMAXIMIZED)",
+                                                "not activated (SW_SHOWNOACTIVATE)",
+                                                "shown (SW_SHOW)",
+                                                "minimize (SW_MINIMIZE)",
+                                                "minimized, not activated (SW_SHOWMINNOACTIVE)",
+                                                "shown, not activated (SW_SHOWNA)",
+                                                "restored (SW_RESTORE)",
+                                                "default (SW_SHOWDEFAULT)"};
+  if (mode >= 0 && mode < static_cast<int>(std::size(kModes))) return std::string(kModes[mode]);
+  return std::to_string(mode);
+}
+
+std::string Utf8(const fs::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// A Linux path (UTF-8) with the disc folder, the current directory, as <disc>.
+std::string LinuxOnDisc(const std::string& path) {
+  const std::string root = Utf8(fs::current_path());
+  if (path == root) return std::string(kDisc);
+  if (path.starts_with(root + "/")) return std::string(kDisc) + path.substr(root.size());
+  if (path == "." || path == "./") return std::string(kDisc) + "/";
+  if (path.starts_with("./")) return std::string(kDisc) + path.substr(1);
+  return path;
+}
+
+std::string WindowState(const RecordingPlatform& platform) {
+  if (platform.windowClosed) return "ends (closed)";
+  if (platform.terminated) return "ends";
+  if (platform.minimized) return "minimized";
+  return "stays";
+}
+
+// What the launcher does on its own when a start fails: the click again on a fresh set-up whose
+// shell fails.
+void DescribeFailure(const fs::path& folder, const Clickable& clickable, const std::string& key,
+                     std::vector<std::string>& lines) {
+  DiscRun run(folder);
+  run.platform.shellSucceeds = false;
+  const std::size_t shown = run.platform.messages.size();
+  clickable.act(run.platform);
+  for (std::size_t i = shown; i < run.platform.messages.size(); ++i) {
+    lines.push_back(key + ".box: " + BoxText(run.platform.messages[i]));
+  }
+  lines.push_back(key + ".window: " + WindowState(run.platform));
+}
+
+void DescribeWindows(const platform::ShellRequest& asked, const std::string& programDir,
+                     std::vector<std::string>& lines, bool& fails) {
+  platform::ShellRequest request = asked;
+  // The launcher's program folder is the disc root as Windows names it.
+  if (request.directory == programDir) request.directory = std::string(kDisc) + "\\";
+  const auto describe = [&](const std::string& key, const platform::WindowsStart& start) {
+    std::string line = Quoted(cp1254::ToUtf8(start.file));
+    if (start.movieInstead) {
+      line += " with its associated program";
+    } else if (!start.parameters.empty()) {
+      line += ' ';
+      line += cp1254::ToUtf8(start.parameters);
+    }
+    lines.push_back(key + ": " + line);
+    lines.push_back(
+        key + ".directory: " +
+        (start.directory.empty() ? "current" : Quoted(cp1254::ToUtf8(start.directory))));
+    lines.push_back(key + ".show: " + ShowMode(start.showMode));
+  };
+  const auto plan = [&](bool playerPresent) {
+    return platform::PlanWindowsStart(request,
+                                      [&](const platform::Text&) { return playerPresent; });
+  };
+  const std::optional<platform::WindowsStart> start = plan(true);
+  if (start && !start->file.empty()) {
+    describe("windows", *start);
+  } else {
+    lines.push_back("windows: nothing starts");
+    fails = true;
+  }
+  if (!platform::IsMediaPlayer(request.file)) return;
+  if (const std::optional<platform::WindowsStart> movie = plan(false)) {
+    describe("windows.no-player", *movie);
+  } else {
+    lines.push_back("windows.no-player: nothing starts");
+  }
+}
+
+void DescribeLinux(const platform::ShellRequest& request, std::vector<std::string>& lines,
+                   bool& fails) {
+  const std::optional<platform::DesktopStart> start = LinuxStart(request);
+  if (!start) {
+    lines.push_back("linux: nothing starts");
+    fails = true;
+    return;
+  }
+  std::string argv;
+  for (const std::string& argument : start->arguments) {
+    if (!argv.empty()) argv += ' ';
+    argv += Escaped(LinuxOnDisc(argument));
+  }
+  lines.push_back("linux: " + argv);
+  lines.push_back("linux.directory: " +
+                  (start->directory.empty() ? "current" : Escaped(LinuxOnDisc(start->directory))));
+}
+
+std::vector<std::string> Describe(const fs::path& folder, const Clickable& clickable) {
+  std::vector<std::string> lines;
+  bool windowsFails = false;
+  bool linuxFails = false;
+  {
+    DiscRun run(folder);
+    RecordingPlatform& platform = run.platform;
+    const std::size_t requested = platform.shellRequests.size();
+    const std::size_t shown = platform.messages.size();
+    clickable.act(platform);
+    const std::string programDir = ProgramDir(platform);
+    for (std::size_t i = requested; i < platform.shellRequests.size(); ++i) {
+      DescribeWindows(platform.shellRequests[i], programDir, lines, windowsFails);
+      DescribeLinux(platform.shellRequests[i], lines, linuxFails);
+    }
+    for (std::size_t i = shown; i < platform.messages.size(); ++i) {
+      lines.push_back("box: " + BoxText(platform.messages[i]));
+    }
+    if (lines.empty()) {
+      lines.push_back("starts: nothing" +
+                      (clickable.idleReason.empty() ? "" : " (" + clickable.idleReason + ")"));
+    }
+    lines.push_back("window: " + WindowState(platform));
+  }
+  if (windowsFails) DescribeFailure(folder, clickable, "windows", lines);
+  if (linuxFails) DescribeFailure(folder, clickable, "linux", lines);
+  return lines;
+}
+
+std::string Caption(const recording::Element& element) {
+  std::string text = " ";
+  text += Quoted(cp1254::ToUtf8(element.caption));
+  text += " (" + element.name + ")";
+  return text;
+}
+
+Survey TakeSurvey(DiscRun& run) {
+  Survey survey;
+  RecordingPlatform& platform = run.platform;
+  for (const recording::Message& message : run.setupMessages) {
+    survey.setupBoxes.push_back(BoxText(message));
+  }
+  const auto click = [](const std::string& name) {
+    return [name](RecordingPlatform& on) { on.Click(name); };
+  };
+
+  struct Frame {
+    const char* title;
+    const char* image;
+    const char* panel;
+    const char* section;
+    const std::string& url;
+  };
+  const Frame frames[] = {
+      {"Upper banner", "imgBanner1", "pnlBanner1", "Banner1", LauncherSettings.Banner1Url},
+      {"Lower banner", "imgBanner2", "pnlBanner2", "Banner2", LauncherSettings.Banner2Url},
+      {"Cover", "imgCover", "pnlCover", "Cover", LauncherSettings.CoverUrl},
+  };
+  for (const Frame& frame : frames) {
+    const std::string title = std::string(frame.title) + " (" + frame.image + ")";
+    const std::string section = std::string("[") + frame.section + "]";
+    if (!platform.Get(frame.panel).visible) {
+      survey.unreachable.push_back({title, section + " Visible is off"});
+      continue;
+    }
+    survey.clickables.push_back(
+        {title, click(frame.image), frame.url.empty() ? section + " URL is empty" : ""});
+  }
+
+  const std::vector<recording::Element*> buttons = platform.MovieButtons();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    survey.clickables.push_back({"Movie button " + std::to_string(i + 1) + Caption(*buttons[i]),
+                                 click(buttons[i]->name), ""});
+  }
+  if (buttons.empty()) {
+    survey.unreachable.push_back(
+        {"Movie buttons",
+         "[Window] Buttons is " + std::to_string(LauncherSettings.ButtonCount) +
+             (LauncherSettings.ButtonCount == 0 ? "" : ", which the set-up rejects")});
+  }
+
+  const recording::Element& installer = platform.Get("btnFilterPack");
+  if (installer.visible) {
+    survey.clickables.push_back({"Installer" + Caption(installer), click(installer.name), ""});
+  } else {
+    survey.unreachable.push_back(
+        {"Installer (btnFilterPack)", "[Filter] Pack names no file (its stem is empty)"});
+  }
+  const recording::Element& close = platform.Get("btnClose");
+  if (close.visible) {
+    survey.clickables.push_back({"Close" + Caption(close), click(close.name), ""});
+  } else {
+    survey.unreachable.push_back({"Close (btnClose)", "[Close] Text is empty"});
+  }
+
+  if (!buttons.empty() && buttons.front()->isDefault) {
+    survey.clickables.push_back({"Enter key (presses " + buttons.front()->name + ")",
+                                 [](RecordingPlatform& on) { on.PressKey('\r'); }, ""});
+  } else {
+    survey.unreachable.push_back({"Enter key", "there is no movie button for it to press"});
+  }
+  survey.clickables.push_back({"Escape key", [](RecordingPlatform& on) { on.PressKey(27); }, ""});
+  return survey;
+}
+
+}  // namespace
+
+int RunDryRun(Arguments args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 1 || (!args.empty() && args[0].starts_with('-'))) {
+    err << "usage: disc-author dry-run [FOLDER]\n";
+    return kCannotRun;
+  }
+  const fs::path folder = args.empty() ? fs::path(".") : fs::path(args[0]);
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    err << "disc-author: " << (args.empty() ? "." : args[0]) << " is not a folder\n";
+    return kCannotRun;
+  }
+  const fs::path absolute = fs::absolute(folder);
+
+  Survey survey;
+  {
+    DiscRun run(absolute);
+    if (!run.configFound) {
+      err << "disc-author: no Autorun.inf in " << Utf8(folder) << ": the launcher shows";
+      for (const recording::Message& message : run.setupMessages) err << ' ' << BoxText(message);
+      err << " and ends\n";
+      return kCannotRun;
+    }
+    survey = TakeSurvey(run);
+  }
+
+  bool first = true;
+  const auto block = [&](const std::string& title, const std::vector<std::string>& lines) {
+    out << (first ? "" : "\n") << title << '\n';
+    for (const std::string& line : lines) out << "  " << line << '\n';
+    first = false;
+  };
+  if (!survey.setupBoxes.empty()) {
+    std::vector<std::string> lines;
+    for (const std::string& box : survey.setupBoxes) lines.push_back("box: " + box);
+    block("Window opening", lines);
+  }
+  for (const Clickable& clickable : survey.clickables) {
+    block(clickable.title, Describe(absolute, clickable));
+  }
+  if (!survey.unreachable.empty()) {
+    std::vector<std::string> lines;
+    for (const Unreachable& entry : survey.unreachable) {
+      lines.push_back(entry.title + ": " + entry.reason);
+    }
+    block("Not shown", lines);
+  }
+  return kClean;
 }
 
 }  // namespace author

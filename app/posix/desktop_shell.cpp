@@ -4,13 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
-#include "cp1254.h"
 #include "detached_start.h"
 #include "file_lookup.h"
-#include "media_player.h"
 
 namespace posix {
 namespace {
@@ -34,23 +31,8 @@ std::optional<std::string> AbsoluteFile(const platform::Text& path) {
   return absolute.string();
 }
 
-// What xdg-open is to open, UTF-8: the movie for the media player (which does not exist here),
-// an existing file by its absolute path, anything else (a link) unchanged, unless xdg-open
-// would take it for an option.
-std::optional<std::string> Target(const platform::ShellRequest& request) {
-  if (platform::IsMediaPlayer(request.file)) {
-    const std::optional<platform::Text> movie = platform::PlayedFile(request.parameters);
-    if (!movie) return std::nullopt;
-    return AbsoluteFile(*movie);
-  }
-  if (std::optional<std::string> file = AbsoluteFile(request.file)) return file;
-  if (request.file.starts_with('-')) return std::nullopt;
-  return cp1254::ToUtf8(request.file);
-}
-
-// The working directory, UTF-8; empty for the current one; nothing when it does not exist.
-std::optional<std::string> WorkingDirectory(const platform::Text& directory) {
-  if (directory.empty()) return std::string();
+// The UTF-8 path of an existing directory.
+std::optional<std::string> Directory(const platform::Text& directory) {
   const std::optional<std::string> resolved = ResolvePath(directory);
   if (!resolved || !HasType(*resolved, S_IFDIR)) return std::nullopt;
   return resolved;
@@ -58,12 +40,15 @@ std::optional<std::string> WorkingDirectory(const platform::Text& directory) {
 
 }  // namespace
 
+std::optional<platform::DesktopStart> DesktopStartOf(const platform::ShellRequest& request) {
+  return platform::PlanDesktopStart(request, {AbsoluteFile, Directory});
+}
+
 bool OpenWithDesktop(const platform::ShellRequest& request) {
-  const std::optional<std::string> target = Target(request);
-  const std::optional<std::string> directory = WorkingDirectory(request.directory);
-  const std::optional<std::string> opener = FindOnPath("xdg-open");
-  if (!target || !directory || !opener) return false;
-  return StartDetached(*opener, {"xdg-open", *target}, *directory, kHandlerWait);
+  const std::optional<platform::DesktopStart> start = DesktopStartOf(request);
+  const std::optional<std::string> opener = FindOnPath(std::string(platform::kDesktopOpener));
+  if (!start || !opener) return false;
+  return StartDetached(*opener, start->arguments, start->directory, kHandlerWait);
 }
 
 }  // namespace posix

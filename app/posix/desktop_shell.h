@@ -1,9 +1,16 @@
 // Opening files, programs and links on a Linux desktop, in place of the Windows shell.
 #pragma once
 
+#include <optional>
+
+#include "desktop_start.h"
 #include "platform.h"
 
 namespace posix {
+
+// What OpenWithDesktop runs for the request, files found as on the disc (file_lookup.h) from the
+// current directory; nothing when it would start nothing before looking for xdg-open.
+std::optional<platform::DesktopStart> DesktopStartOf(const platform::ShellRequest& request);
 
 // Opens the request's file with the desktop's default handler (xdg-open), with the request's
 // directory as working directory. The Windows Media Player is not there: a request for it opens

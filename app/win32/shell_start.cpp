@@ -6,29 +6,22 @@
 #include <string>
 
 #include "file_access.h"
-#include "media_player.h"
 #include "wide_text.h"
+#include "windows_start.h"
 
 namespace win32 {
 
 namespace {
 
-bool IsRelative(const std::wstring& path) {
-  const bool rooted = !path.empty() && (path.front() == L'\\' || path.front() == L'/');
-  const bool drive = path.size() >= 2 && path[1] == L':';
-  return !rooted && !drive;
-}
+// The arguments of one ShellExecuteEx call; empty parameters and directory are left out.
+struct ShellCall {
+  std::wstring file;
+  std::wstring parameters;
+  std::wstring directory;
+  int showMode = 0;
+};
 
-// The full path of the movie the player would have played from its working directory.
-std::optional<std::wstring> MovieOf(const platform::ShellRequest& request) {
-  const std::optional<platform::Text> movie = platform::PlayedFile(request.parameters);
-  if (!movie) return std::nullopt;
-  std::wstring path = ToWide(*movie);
-  if (IsRelative(path) && !request.directory.empty()) {
-    std::wstring directory = ToWide(request.directory);
-    if (directory.back() != L'\\' && directory.back() != L'/') directory += L'\\';
-    path = directory + path;
-  }
+std::optional<std::wstring> FullPath(const std::wstring& path) {
   const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (length == 0) return std::nullopt;
   std::wstring full(length, L'\0');
@@ -38,19 +31,31 @@ std::optional<std::wstring> MovieOf(const platform::ShellRequest& request) {
   return full;
 }
 
-bool Start(HWND owner, const std::wstring& file, const std::wstring& parameters,
-           const std::wstring& directory, int showMode) {
-  if (file.empty() || file.find(L'\0') != std::wstring::npos) return false;
+// A movie opened instead of the player goes by its full path from the current directory.
+// Nothing when there is no file to hand over.
+std::optional<ShellCall> ShellCallOf(const platform::WindowsStart& start) {
+  ShellCall call{ToWide(start.file), ToWide(start.parameters), ToWide(start.directory),
+                 start.showMode};
+  if (start.movieInstead) {
+    std::optional<std::wstring> full = FullPath(call.file);
+    if (!full) return std::nullopt;
+    call.file = std::move(*full);
+  }
+  if (call.file.empty() || call.file.find(L'\0') != std::wstring::npos) return std::nullopt;
+  return call;
+}
+
+bool Start(HWND owner, const ShellCall& call) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof(info);
   // The request is finished when the call returns, as the launcher may end right after; failures
   // are reported by the launcher's own box, not by the shell's.
   info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
   info.hwnd = owner;
-  info.lpFile = file.c_str();
-  info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
-  info.lpDirectory = directory.empty() ? nullptr : directory.c_str();
-  info.nShow = showMode;
+  info.lpFile = call.file.c_str();
+  info.lpParameters = call.parameters.empty() ? nullptr : call.parameters.c_str();
+  info.lpDirectory = call.directory.empty() ? nullptr : call.directory.c_str();
+  info.nShow = call.showMode;
   const bool started = ::ShellExecuteExW(&info) != FALSE;
   // As ShellExecute reports it: a result of 32 or less is a failure.
   return started && reinterpret_cast<INT_PTR>(info.hInstApp) > 32;
@@ -59,13 +64,11 @@ bool Start(HWND owner, const std::wstring& file, const std::wstring& parameters,
 }  // namespace
 
 bool OpenWithShell(HWND owner, const platform::ShellRequest& request) {
-  const std::wstring directory = ToWide(request.directory);
-  if (platform::IsMediaPlayer(request.file) && !FileExists(request.file)) {
-    const std::optional<std::wstring> movie = MovieOf(request);
-    return movie && Start(owner, *movie, {}, directory, request.showMode);
-  }
-  return Start(owner, ToWide(request.file), ToWide(request.parameters), directory,
-               request.showMode);
+  const std::optional<platform::WindowsStart> start = platform::PlanWindowsStart(
+      request, [](const platform::Text& path) { return FileExists(path); });
+  if (!start) return false;
+  const std::optional<ShellCall> call = ShellCallOf(*start);
+  return call && Start(owner, *call);
 }
 
 }  // namespace win32
