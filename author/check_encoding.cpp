@@ -116,18 +116,21 @@ void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16)
   std::vector<char32_t> unshown;  // of this line, each once
   const auto endLine = [&] {
     if (!unshown.empty()) {
-      check.findings.Add(
-          "characters Windows-1254 cannot show", std::string(kConfigName), line, Severity::Warning,
-          [&] {
-            const auto [what, value] = walk.At(line);
-            std::string names;
-            for (std::size_t i = 0; i < unshown.size() && i < kNamedCharacters; ++i) {
-              names += (i ? ", " : "") + CharacterName(unshown[i]);
-            }
-            if (unshown.size() > kNamedCharacters) names += ", ...";
-            return what + " holds " + names + ", which Windows-1254 cannot show: the viewer " +
-                   "gets \"?\" instead, " + Quoted(value);
-          });
+      check.findings.Add("characters Windows-1254 cannot show", std::string(kConfigName), line,
+                         Severity::Warning, [&] {
+                           const auto [what, value] = walk.At(line);
+                           const std::size_t named = std::min(unshown.size(), kNamedCharacters);
+                           std::string names;
+                           for (std::size_t i = 0; i < named; ++i) {
+                             if (i > 0)
+                               names += i + 1 == named && named == unshown.size() ? " and " : ", ";
+                             names += CharacterName(unshown[i]);
+                           }
+                           if (named < unshown.size()) names += ", ...";
+                           return what + " holds " + names +
+                                  ", which Windows-1254 cannot show; the viewer " + "sees " +
+                                  Quoted(value);
+                         });
       unshown.clear();
     }
     ++line;

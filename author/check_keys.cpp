@@ -83,6 +83,10 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
       continue;
     }
     if (known.IsKnown(section.name, key.name)) {
+      // The movie buttons' keys after a refused count: that error says why.
+      if (!buttonCount && (SameName(section.name, "Buttons") || SameName(section.name, "Movie"))) {
+        continue;
+      }
       check.Add("keys not read on this disc", key.line, Severity::Note,
                 KeyName(section.name, key.name) +
                     " is not read on this disc: " + NotReadBecause(section.name));

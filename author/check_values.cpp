@@ -70,9 +70,10 @@ void CheckValues(TextCheck& check) {
     if (!key) continue;
     const std::string name = KeyName(read.section, key->name);
     if (read.kind != IniRead::Kind::String && read.usedDefault) {
+      const std::string what =
+          key->value.empty() ? " is empty" : ' ' + Quoted(key->value) + " is not a number";
       check.Add("values that do not convert", key->line, Severity::Warning,
-                name + ' ' + Quoted(key->value) + " is not a number the launcher reads, so it " +
-                    "uses the default " + DefaultOf(read));
+                name + what + ", so the launcher uses the default " + DefaultOf(read));
     }
     if (const std::size_t length = UnquotedLength(key->value); length > kLongestValue) {
       check.Add("values cut short", key->line, Severity::Warning,
