@@ -26,10 +26,11 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
     return {{std::string(kConfigName), 0, Severity::Error,
              "Autorun.inf cannot be read, so the launcher takes every default"}};
   }
-  std::string text = *run.configBytes;
-  DecodeIniText(text);
-  const ConfigLines lines(text);
-  text = {};
+  // Without a byte-order mark the reader decodes nothing: a copy of a large file would be waste.
+  std::optional<std::string> decoded;
+  if (HasByteOrderMark(*run.configBytes)) DecodeIniText(decoded.emplace(*run.configBytes));
+  const ConfigLines lines(decoded ? *decoded : *run.configBytes);
+  decoded.reset();
   const KnownKeys known(run.reads, emptyConfigReads);
   CappedFindings capped;
   TextCheck check{run, lines, known, capped};

@@ -180,6 +180,10 @@ void CheckUtf8WithoutMark(TextCheck& check) {
 
 }  // namespace
 
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark);
+}
+
 void CheckEncoding(TextCheck& check) {
   const std::string_view bytes = *check.run.configBytes;
   if (bytes.starts_with(kUtf8Mark)) {
