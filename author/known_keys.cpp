@@ -56,9 +56,10 @@ void KnownKeys::Learn(const Read& read, bool discRead) {
   const std::string key = LowerName(read.key);
   if (discRead) section.read.insert(key);
   if (!section.known.insert(key).second) return;
-  const auto [prefix, digits] = SplitDigits(read.key);
-  const int number = NumberOf(digits);
-  if (!prefix.empty() && number > 0 && TwoDigits(number) == digits) {
+  const Numbered split = SplitDigits(read.key);
+  const std::string_view prefix = split.prefix;
+  const int number = NumberOf(split.digits);
+  if (!prefix.empty() && number > 0 && TwoDigits(number) == split.digits) {
     const bool knownFamily =
         std::ranges::any_of(section.buttonFamilies,
                             [&](const std::string& family) { return SameName(family, prefix); });
@@ -88,9 +89,10 @@ bool KnownKeys::IsRead(std::string_view section, std::string_view key) const {
 int KnownKeys::ButtonNumber(std::string_view section, std::string_view key) const {
   const Section* found = Find(section);
   if (!found) return 0;
-  const auto [prefix, digits] = SplitDigits(key);
-  const int number = NumberOf(digits);
-  if (number == 0 || TwoDigits(number) != digits) return 0;
+  const Numbered split = SplitDigits(key);
+  const std::string_view prefix = split.prefix;
+  const int number = NumberOf(split.digits);
+  if (number == 0 || TwoDigits(number) != split.digits) return 0;
   const bool family = std::ranges::any_of(
       found->buttonFamilies, [&](const std::string& name) { return SameName(name, prefix); });
   return family ? number : 0;
