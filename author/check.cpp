@@ -1,10 +1,87 @@
+#include <filesystem>
+#include <optional>
+
+#include "check_files.h"
+#include "check_output.h"
+#include "check_text.h"
 #include "commands.h"
+#include "cp1254.h"
+#include "defaults.h"
 
 namespace author {
 
-int RunCheck(Arguments, std::ostream&, std::ostream& err) {
-  err << "disc-author: not built yet\n";
-  return kCannotRun;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage = "usage: disc-author check [--werror] [--json] [FOLDER]\n";
+
+Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
+  if (!run.configFound) {
+    return {{std::string(kConfigName), 0, Severity::Error,
+             "the disc has no Autorun.inf beside the launcher: it shows only \"" +
+                 cp1254::ToUtf8(defaults::kMissingConfigText) + "\" and ends"}};
+  }
+  if (!run.configBytes) {
+    return {{std::string(kConfigName), 0, Severity::Error,
+             "Autorun.inf cannot be read, so the launcher takes every default"}};
+  }
+  // Without a byte-order mark the reader decodes nothing: a copy of a large file would be waste.
+  std::optional<std::string> decoded;
+  if (HasByteOrderMark(*run.configBytes)) DecodeIniText(decoded.emplace(*run.configBytes));
+  const ConfigLines lines(decoded ? *decoded : *run.configBytes);
+  decoded.reset();
+  const KnownKeys known(run.reads, emptyConfigReads);
+  CappedFindings capped;
+  TextCheck check{run, lines, known, capped};
+  CheckKeys(check);
+  CheckValues(check);
+  CheckEncoding(check);
+  Findings findings = capped.Take();
+  CheckFiles(run, lines, findings);
+  CheckLayout(run, lines, findings);
+  return findings;
+}
+
+}  // namespace
+
+int RunCheck(Arguments args, std::ostream& out, std::ostream& err) {
+  bool werror = false, json = false;
+  std::optional<std::string> folder;
+  for (const std::string& arg : args) {
+    if (arg == "--werror") {
+      werror = true;
+    } else if (arg == "--json") {
+      json = true;
+    } else if (arg.starts_with('-') || folder) {
+      err << "disc-author: check: unexpected argument \"" << arg << "\"\n" << kUsage;
+      return kCannotRun;
+    } else {
+      folder = arg;
+    }
+  }
+  const std::string shown = folder.value_or(".");
+  const fs::path path(shown);
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) {
+    err << "disc-author: check: there is no folder \"" << shown << "\"\n";
+    return kCannotRun;
+  }
+  if (!fs::is_directory(status)) {
+    err << "disc-author: check: \"" << shown << "\" is not a folder\n";
+    return kCannotRun;
+  }
+  // Before the disc's run: this one sets up the launcher's one settings record too.
+  const std::vector<Read> emptyConfigReads = EmptyConfigReads();
+  Findings findings;
+  {
+    DiscRun run(path);
+    findings = CheckDisc(emptyConfigReads, run);
+  }
+  SortFindings(findings);
+  (json ? PrintJson : PrintText)(findings, out);
+  return StatusOf(findings, werror);
 }
 
 }  // namespace author

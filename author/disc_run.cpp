@@ -53,4 +53,19 @@ DiscRun::~DiscRun() {
   LauncherSettings.Clear();
 }
 
+std::vector<Read> EmptyConfigReads() {
+  LauncherSettings.Clear();
+  std::vector<Read> reads;
+  {
+    recording::RecordingPlatform platform;
+    platform.programPath = std::string(kProgramPath);
+    platform.files[ProgramDir(platform) + std::string(defaults::kConfigFile)] = "";
+    ReadLog log(reads);
+    platform::Platform services = platform.Services();
+    CreateMainForm(services, &log);
+  }
+  LauncherSettings.Clear();
+  return reads;
+}
+
 }  // namespace author

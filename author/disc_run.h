@@ -68,4 +68,9 @@ class DiscRun {
   std::unique_ptr<TfrmMain> form_;
 };
 
+// The reads of the launcher's set-up over an empty Autorun.inf, on a recording backend of its own:
+// every key it reads when the file sets nothing. Uses and clears LauncherSettings, so it is not
+// for the time a DiscRun is alive.
+std::vector<Read> EmptyConfigReads();
+
 }  // namespace author

@@ -36,6 +36,10 @@ inline constexpr std::int32_t kFrameBevel = 2;
 
 inline constexpr std::int32_t kButtonCount = 1;
 inline constexpr std::int32_t kMaxButtonCount = 10000;
+// The set-up error of a count outside 0 to kMaxButtonCount; the count follows.
+inline constexpr std::string_view kBadButtonCount =
+    "Ge\xE7"
+    "ersiz film d\xFC\xF0mesi say\xFDs\xFD: ";  // "Geçersiz film düğmesi sayısı: "
 inline constexpr std::string_view kMovieFile = "Movie.avi";
 inline constexpr std::string_view kMovieName = "&Filmi G\xF6ster";  // "&Filmi Göster"
 

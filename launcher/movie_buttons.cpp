@@ -13,10 +13,7 @@ void TfrmMain::CreateMovieButtons(int count) {
   // A count the lists cannot hold is a set-up error, and so is one far beyond what a window
   // can carry: creating that many controls would only exhaust the system.
   if (count < 0 || count > defaults::kMaxButtonCount) {
-    throw platform::Error(
-        "Ge\xE7"
-        "ersiz film d\xFC\xF0mesi say\xFDs\xFD: " +
-        std::to_string(count));
+    throw platform::Error(std::string(defaults::kBadButtonCount) + std::to_string(count));
   }
   auto& settings = LauncherSettings;
   settings.MovieFiles.assign(count, {});

@@ -1,0 +1,48 @@
+// Findings kept up to a number of each kind, so a hostile file gives a bounded report: the rest
+// of a kind are only counted, and one note tells how many more there are.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "findings.h"
+
+namespace author {
+
+inline constexpr std::size_t kFindingsOfAKind = 100;
+
+class CappedFindings {
+ public:
+  // kind: what a finding is about, in the plural ("keys the launcher does not read"); it names
+  // them in the note. The message is made only for a finding that is kept.
+  template <class MakeMessage>
+  void Add(std::string_view kind, std::string file, int line, Severity severity,
+           MakeMessage&& makeMessage) {
+    Count& count = counts_[std::string(kind)];
+    if (count.kept < kFindingsOfAKind) {
+      ++count.kept;
+      findings_.push_back({std::move(file), line, severity, makeMessage()});
+      return;
+    }
+    if (count.more++ == 0) count.firstMore = {std::move(file), line, Severity::Note, {}};
+  }
+  void Add(std::string_view kind, std::string file, int line, Severity severity,
+           std::string message) {
+    Add(kind, std::move(file), line, severity, [&] { return std::move(message); });
+  }
+
+  // The findings kept and, at the first of those left out of each kind, the note.
+  Findings Take();
+
+ private:
+  struct Count {
+    std::size_t kept = 0;
+    std::size_t more = 0;
+    Finding firstMore;
+  };
+  Findings findings_;
+  std::map<std::string, Count, std::less<>> counts_;  // by kind: the notes come in one order
+};
+
+}  // namespace author

@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "check_text.h"
+#include "cp1254.h"
+#include "utf8.h"
+
+namespace author {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+// A malformed sequence, which the reader turns into '?' as it does a character it cannot show.
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+// Characters named in one finding.
+constexpr std::size_t kNamedCharacters = 5;
+
+// Non-ASCII bytes that are all valid UTF-8.
+bool LooksLikeUtf8(std::string_view text) {
+  bool beyondAscii = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> character = NextUtf8(text, at);
+    if (!character) return false;
+    beyondAscii |= *character >= 0x80;
+  }
+  return beyondAscii;
+}
+
+// Calls onCharacter(char32_t) for each character of a UTF-8 or UTF-16 LE text.
+template <class OnCharacter>
+void ForEachCharacter(std::string_view text, bool utf16, OnCharacter&& onCharacter) {
+  if (!utf16) {
+    for (std::size_t at = 0; at < text.size();)
+      onCharacter(NextUtf8(text, at).value_or(kMalformed));
+    return;
+  }
+  const std::size_t units = text.size() / 2;  // an odd last byte is dropped, as the reader does
+  const auto unitAt = [&](std::size_t i) {
+    return static_cast<char16_t>(static_cast<unsigned char>(text[2 * i]) |
+                                 static_cast<unsigned char>(text[2 * i + 1]) << 8);
+  };
+  for (std::size_t i = 0; i < units;) {
+    const char16_t unit = unitAt(i++);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i < units && unitAt(i) >= 0xDC00 &&
+        unitAt(i) <= 0xDFFF) {
+      onCharacter(0x10000 + ((unit - 0xD800) << 10) + (unitAt(i++) - 0xDC00));
+    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+      onCharacter(kMalformed);
+    } else {
+      onCharacter(unit);
+    }
+  }
+}
+
+std::string CharacterName(char32_t character) {
+  if (character == kMalformed) return "bytes that are not UTF-8";
+  std::string name = "\"";
+  AppendUtf8(name, character);
+  char code[16];
+  std::snprintf(code, sizeof code, "\" (U+%04X)", static_cast<unsigned>(character));
+  return name + code;
+}
+
+// What a line holds, found by walking the file's lines in order along with the lines asked for.
+class LineWalk {
+ public:
+  explicit LineWalk(const ConfigLines& lines) : sections_(lines.Sections()) {}
+
+  // "[Section] Key" and the value the viewer gets, or the section's own name; lines asked for
+  // must come in increasing order.
+  std::pair<std::string, std::string_view> At(int line) {
+    for (; section_ < sections_.size(); ++section_, key_ = -1) {
+      const ConfigSection& section = sections_[section_];
+      if (key_ < 0) {
+        if (section.line == line)
+          return {"section \"[" + Shown(section.name) + "]\"", section.name};
+        if (section.line > line) break;
+        key_ = 0;
+      }
+      for (; static_cast<std::size_t>(key_) < section.keys.size(); ++key_) {
+        const ConfigKey& key = section.keys[key_];
+        if (key.line == line) {
+          return {KeyName(section.name, key.name), key.hasValue ? key.value : key.name};
+        }
+        if (key.line > line) return {"line " + std::to_string(line), {}};
+      }
+    }
+    return {"line " + std::to_string(line), {}};
+  }
+
+ private:
+  const std::vector<ConfigSection>& sections_;
+  std::size_t section_ = 0;
+  int key_ = -1;  // the header
+};
+
+// A text with a byte-order mark: characters the reader turns into '?'.
+void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16) {
+  std::unordered_map<char32_t, bool> shown;
+  const auto canShow = [&](char32_t character) {
+    if (character < 0x80) return true;
+    if (character == kMalformed) return false;
+    const auto [entry, isNew] = shown.try_emplace(character);
+    if (isNew) {
+      std::string utf8;
+      AppendUtf8(utf8, character);
+      entry->second = cp1254::FromUtf8(utf8) != "?";
+    }
+    return entry->second;
+  };
+  LineWalk walk(check.lines);
+  int line = 1;
+  bool afterCr = false;
+  std::vector<char32_t> unshown;  // of this line, each once
+  const auto endLine = [&] {
+    if (!unshown.empty()) {
+      check.findings.Add("characters Windows-1254 cannot show", std::string(kConfigName), line,
+                         Severity::Warning, [&] {
+                           const auto [what, value] = walk.At(line);
+                           const std::size_t named = std::min(unshown.size(), kNamedCharacters);
+                           std::string names;
+                           for (std::size_t i = 0; i < named; ++i) {
+                             if (i > 0)
+                               names += i + 1 == named && named == unshown.size() ? " and " : ", ";
+                             names += CharacterName(unshown[i]);
+                           }
+                           if (named < unshown.size()) names += ", ...";
+                           return what + " holds " + names +
+                                  ", which Windows-1254 cannot show; the viewer " + "sees " +
+                                  Quoted(value);
+                         });
+      unshown.clear();
+    }
+    ++line;
+  };
+  ForEachCharacter(text, utf16, [&](char32_t character) {
+    if (character == '\n' && afterCr) {
+      afterCr = false;
+      return;
+    }
+    afterCr = character == '\r';
+    if (character == '\r' || character == '\n') return endLine();
+    if (!canShow(character) && std::ranges::find(unshown, character) == unshown.end()) {
+      unshown.push_back(character);
+    }
+  });
+  if (!unshown.empty()) endLine();
+}
+
+// A text without a byte-order mark is Windows-1254 to the reader, even where it was saved as
+// UTF-8.
+void CheckUtf8WithoutMark(TextCheck& check) {
+  for (const ConfigSection& section : check.lines.Sections()) {
+    if (section.line > 0 && LooksLikeUtf8(section.name)) {
+      check.findings.Add("lines of UTF-8 in a file without byte-order mark",
+                         std::string(kConfigName), section.line, Severity::Warning, [&] {
+                           return "section \"[" + Shown(section.name) + "]\"" +
+                                  " is UTF-8, but the file has no byte-order mark: the launcher " +
+                                  "reads it as Windows-1254, as shown here; save the file as " +
+                                  "Windows-1254, or as UTF-8 with a byte-order mark";
+                         });
+    }
+    for (const ConfigKey& key : section.keys) {
+      if (key.name.starts_with(';')) continue;
+      const bool inValue = LooksLikeUtf8(key.value);
+      if (!inValue && !LooksLikeUtf8(key.name)) continue;
+      check.findings.Add(
+          "lines of UTF-8 in a file without byte-order mark", std::string(kConfigName), key.line,
+          Severity::Warning, [&] {
+            return KeyName(section.name, key.name) +
+                   " is UTF-8, but the file has no byte-order mark: the launcher " +
+                   "reads it as Windows-1254 and shows " + Quoted(inValue ? key.value : key.name) +
+                   "; save the file as Windows-1254, or as UTF-8 with a " + "byte-order mark";
+          });
+    }
+  }
+}
+
+}  // namespace
+
+bool HasByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark);
+}
+
+void CheckEncoding(TextCheck& check) {
+  const std::string_view bytes = *check.run.configBytes;
+  if (bytes.starts_with(kUtf8Mark)) {
+    CheckUnshownCharacters(check, bytes.substr(kUtf8Mark.size()), false);
+  } else if (bytes.starts_with(kUtf16LeMark)) {
+    CheckUnshownCharacters(check, bytes.substr(kUtf16LeMark.size()), true);
+  } else {
+    CheckUtf8WithoutMark(check);
+  }
+}
+
+}  // namespace author

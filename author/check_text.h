@@ -1,0 +1,45 @@
+// check's findings on the text of Autorun.inf: its sections and keys, its values and its
+// encoding, each against what the launcher's own set-up of the disc read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "capped_findings.h"
+#include "config_lines.h"
+#include "disc_run.h"
+#include "known_keys.h"
+
+namespace author {
+
+inline constexpr std::string_view kConfigName = "Autorun.inf";
+
+struct TextCheck {
+  const DiscRun& run;
+  const ConfigLines& lines;
+  const KnownKeys& known;
+  CappedFindings& findings;
+
+  void Add(std::string_view kind, int line, Severity severity, std::string message) {
+    findings.Add(kind, std::string(kConfigName), line, severity, std::move(message));
+  }
+};
+
+// Sections and keys the launcher does not read, repeated ones, movie button keys beyond the
+// count, and Windows' own [AutoRun] section.
+void CheckKeys(TextCheck& check);
+// Values that do not convert, values cut short, the button count, links.
+void CheckValues(TextCheck& check);
+// Text the launcher reads in another encoding than it was written in, or cannot show.
+void CheckEncoding(TextCheck& check);
+// The file starts with a UTF-8 or UTF-16 LE byte-order mark, which the reader decodes behind.
+bool HasByteOrderMark(std::string_view bytes);
+
+// A Windows-1254 text from the disc for a message: UTF-8, a long one cut short; in quotes.
+std::string Shown(std::string_view text);
+std::string Quoted(std::string_view text);
+// "[Section] Key" as the file spells them.
+std::string KeyName(std::string_view section, std::string_view key);
+
+}  // namespace author

@@ -1,0 +1,76 @@
+// check on fixture discs: each folder of data/check holds a small disc and, in expected.txt, the
+// exact report; the sample disc must check clean.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Disc {
+  std::string name;
+  fs::path folder;
+  std::string expected;
+};
+
+void PrintTo(const Disc& disc, std::ostream* out) { *out << disc.name; }
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<Disc> Discs() {
+  std::vector<Disc> discs{{"examples", EXAMPLES_DIR, ""}};
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(fs::path(AUTHOR_DATA_DIR) / "check")) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  std::ranges::sort(folders);
+  for (const fs::path& folder : folders) {
+    discs.push_back({folder.filename().string(), folder, ReadText(folder / "expected.txt")});
+  }
+  return discs;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class CheckFixture : public testing::TestWithParam<Disc> {};
+
+TEST_P(CheckFixture, ReportsExactlyWhatIsExpected) {
+  const Disc& disc = GetParam();
+  const std::vector<std::string> args{disc.folder.string()};
+  std::ostringstream out, err;
+  const int status = author::RunCheck(args, out, err);
+
+  const std::vector<std::string> got = Lines(out.str()), expected = Lines(disc.expected);
+  for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
+    const std::string none = "(no line)";
+    EXPECT_EQ(i < got.size() ? got[i] : none, i < expected.size() ? expected[i] : none)
+        << "line " << i + 1 << " of the report on " << disc.name;
+  }
+  const bool error = std::ranges::any_of(
+      expected, [](const std::string& line) { return line.find(": error: ") != line.npos; });
+  EXPECT_EQ(status, error ? author::kFound : author::kClean);
+  EXPECT_EQ(err.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Discs, CheckFixture, testing::ValuesIn(Discs()),
+                         [](const testing::TestParamInfo<Disc>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,132 @@
+// What check's fixture discs cannot show: the nearest-name rule, JSON escaping, the command's
+// arguments and statuses, and the cap on findings of one kind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check_output.h"
+#include "commands.h"
+#include "nearest_name.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kValuesDisc = fs::path(TEST_DATA_DIR) / "check" / "values";
+
+struct Nearest {
+  std::string name;
+  std::optional<std::string> expected;
+};
+
+TEST(NearestName, SuggestsOnlyAClosePlausibleName) {
+  const std::vector<std::string> keys{"Width", "Height", "XPos", "YPos", "Picture", "URL", "Skin"};
+  const std::vector<Nearest> cases{
+      {"Widht", "Width"},     // two letters swapped are one edit
+      {"HEIGTH", "Height"},   // letter case is no edit
+      {"Hieght", "Height"},   // and a swap anywhere
+      {"Picure", "Picture"},  // one letter missing
+      {"Ur", "URL"},          // short names: one edit
+      {"ZPos", "XPos"},       // a tie goes to the first candidate
+      {"Pic", std::nullopt},  // four edits on three letters
+      {"Foo", std::nullopt},  // nothing in common
+      {"X", std::nullopt},    // a single letter is never close
+      {"", std::nullopt},
+      {std::string(1 << 20, 'W'), std::nullopt},  // a hostile name is not even compared
+  };
+  for (const Nearest& c : cases) {
+    EXPECT_EQ(author::NearestName(c.name, keys), c.expected) << c.name.substr(0, 20);
+  }
+}
+
+TEST(JsonString, EscapesAsRfc8259AndKeepsUtf8) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"plain", "\"plain\""},
+      {"a \"b\" \\c", R"("a \"b\" \\c")"},
+      {"tab\tnl\ncr\r", R"("tab\tnl\ncr\r")"},
+      {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},
+      {"G\xC3\xB6ster \xE2\x86\x92", "\"G\xC3\xB6ster \xE2\x86\x92\""},
+      {"bad \xFD byte", R"("bad \ufffd byte")"},  // a Windows-1254 byte that slipped through
+      {"cut \xE2\x86", R"("cut \ufffd")"},
+  };
+  for (const auto& [text, json] : cases) EXPECT_EQ(author::JsonString(text), json) << json;
+}
+
+struct Checked {
+  int status;
+  std::string out, err;
+};
+
+Checked Check(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = author::RunCheck(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(RunCheck, RefusesArgumentsItCannotUse) {
+  const fs::path file = kValuesDisc / "Autorun.inf";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--verbose"}, "usage:"},
+      {{kValuesDisc.string(), kValuesDisc.string()}, "usage:"},
+      {{(kValuesDisc / "missing").string()}, "there is no folder"},
+      {{file.string()}, "is not a folder"},
+  };
+  for (const auto& [args, complaint] : cases) {
+    const Checked run = Check(args);
+    EXPECT_EQ(run.status, author::kCannotRun) << args.front();
+    EXPECT_NE(run.err.find(complaint), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(RunCheck, WarningsFailOnlyWithWerrorAndJsonHoldsTheSameFindings) {
+  const Checked text = Check({kValuesDisc.string()});
+  ASSERT_NE(text.out.find(": warning: "), std::string::npos);
+  ASSERT_EQ(text.out.find(": error: "), std::string::npos);
+  EXPECT_EQ(text.status, author::kClean);
+  EXPECT_EQ(Check({"--werror", kValuesDisc.string()}).status, author::kFound);
+
+  const Checked json = Check({kValuesDisc.string(), "--json"});
+  EXPECT_EQ(json.status, author::kClean);
+  std::istringstream textLines(text.out), jsonLines(json.out);
+  std::string first;
+  std::getline(jsonLines, first);
+  EXPECT_EQ(first,
+            R"({"file":"Autorun.inf","line":6,"severity":"warning","message":"[Window] Width )"
+            R"(\"488px\" is not a number, so the launcher uses the default 488"})");
+  std::size_t textCount = 0, jsonCount = 1;
+  for (std::string line; std::getline(textLines, line);) ++textCount;
+  for (std::string line; std::getline(jsonLines, line);) ++jsonCount;
+  EXPECT_EQ(jsonCount, textCount);
+}
+
+// Past 100 findings of one kind the rest are only counted, in one note where they begin; other
+// kinds are kept apart.
+TEST(RunCheck, CapsEachKindOfFinding) {
+  const fs::path disc = fs::path(TEST_ARTIFACT_DIR) / "check_cap";
+  fs::create_directories(disc);
+  {
+    std::ofstream config(disc / "Autorun.inf", std::ios::binary);
+    config << "[AutoRun]\nopen=Autorun.exe\n[Window]\nWidth=1px\n";  // lines 1 to 4
+    for (int i = 0; i < 150; ++i) config << "Unknown" << i << "=1\n";
+  }
+  const Checked run = Check({disc.string()});
+  std::istringstream lines(run.out);
+  std::vector<std::string> unknown;
+  std::string width, last;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("is not read by the launcher") != std::string::npos) unknown.push_back(line);
+    if (line.find("Width") != std::string::npos) width = line;
+    last = line;
+  }
+  EXPECT_EQ(width.rfind("Autorun.inf:4: warning:", 0), 0u) << width;
+  EXPECT_EQ(unknown.size(), 100u);
+  EXPECT_EQ(unknown.back().rfind("Autorun.inf:104:", 0), 0u);
+  EXPECT_EQ(last, "Autorun.inf:105: note: ... and 50 more keys the launcher does not read");
+}
+
+}  // namespace
