@@ -100,9 +100,10 @@ class Process {
     WaitUntil([this] { return !Running(); });
     return ExitCode();
   }
-  void Kill() {
+  // A program that cleans up after itself on SIGTERM is best ended with it.
+  void Kill(int signal = SIGKILL) {
     if (!Running()) return;
-    ::kill(pid_, SIGKILL);
+    ::kill(pid_, signal);
     int status = 0;
     ::waitpid(pid_, &status, 0);
     status_ = status;
