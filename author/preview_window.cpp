@@ -51,8 +51,8 @@ PreviewWindow::~PreviewWindow() {
 bool PreviewWindow::SetUp() {
   LauncherSettings.Clear();
   platform::SkinManager& skins = forced_ ? static_cast<platform::SkinManager&>(*forced_) : library_;
-  platform::Platform services{app_, system_, skins};
-  form_ = CreateMainForm(services);
+  services_.emplace(platform::Platform{app_, system_, skins});
+  form_ = CreateMainForm(*services_);
   return !app_.Terminated();
 }
 

@@ -100,6 +100,8 @@ class PreviewWindow {
   PreviewSystem system_;
   std::optional<ForcedSkin> forced_;
   bool skinKnown_ = true;
+  // The window keeps these services for its whole life.
+  std::optional<platform::Platform> services_;
   std::unique_ptr<TfrmMain> form_;
 };
 
