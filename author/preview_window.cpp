@@ -34,7 +34,7 @@ bool ForcedSkin::Select() {
 }
 
 PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
-    : app_(library_), files_(app_), system_(files_) {
+    : app_(library_, platform::Text(kProgramPath)), files_(app_), system_(files_) {
   library_.FindFoldersWith(system_);
   if (skin) {
     forced_.emplace(library_, std::move(*skin));

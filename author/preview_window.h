@@ -75,8 +75,9 @@ class ForcedSkin final : public platform::SkinManager {
 
 class PreviewWindow {
  public:
-  // Qt's application object is made here: its platform must be chosen before. `skin` replaces
-  // the disc's [Window] Skin.
+  // Qt's application object is made here: its platform must be chosen before. Its title is the
+  // launcher's, from the program file beside Autorun.inf. `skin` replaces the disc's
+  // [Window] Skin.
   explicit PreviewWindow(std::optional<platform::Text> skin);
   ~PreviewWindow();
   PreviewWindow(const PreviewWindow&) = delete;

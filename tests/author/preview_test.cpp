@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lock_file_mutex.h"
 #include "preview_outline.h"
 #include "preview_test_support.h"
 
@@ -199,6 +200,30 @@ TEST_F(PreviewTest, WithoutOutputEachPictureIsANewTemporaryFile) {
   }
   // The disc folder is burned as it is: nothing is added to it.
   EXPECT_EQ(Listing(disc), discFiles);
+}
+
+TEST_F(PreviewTest, DrawsWhileTheDiscsLauncherRuns) {
+  // The running launcher's lock, as it holds it in this user's private folder.
+  const fs::path run = folder_.path() / "run";
+  fs::create_directory(run);
+  fs::permissions(run, fs::perms::owner_all);
+  const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
+  const std::optional<std::string> savedRuntime =
+      oldRuntime ? std::optional<std::string>(oldRuntime) : std::nullopt;
+  ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  const auto folder = posix::PrivateFolder();
+  ASSERT_TRUE(folder);
+  const platform::MutexResult running = posix::CreateLockFileMutex(*folder, "Autorun");
+  ASSERT_EQ(running.state, platform::MutexState::Created);
+
+  const PreviewResult result = Preview({kExamples.string()});
+  if (savedRuntime) {
+    ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+  } else {
+    ::unsetenv("XDG_RUNTIME_DIR");
+  }
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_FALSE(PrintedPicture(result).isNull());
 }
 
 TEST_F(PreviewTest, BoxesOfTheSetUpAreWarningsAndTheWindowIsDrawnAsTheLauncherShowsIt) {
