@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lock_file_mutex.h"
@@ -27,17 +27,19 @@ const fs::path kExamples = EXAMPLES_DIR;
 class PreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* value = std::getenv("TMPDIR")) oldTemporary_ = value;
-    // Pictures without --output land here, and nowhere else.
-    fs::create_directory(folder_.path() / "tmp");
-    ::setenv("TMPDIR", (folder_.path() / "tmp").c_str(), 1);
+    // Pictures without --output land in tmp, and nowhere else; a lock of this user's goes in run.
+    for (const char* folder : {"tmp", "run"}) {
+      fs::create_directory(folder_.path() / folder);
+      fs::permissions(folder_.path() / folder, fs::perms::owner_all);
+    }
+    for (const auto& [name, folder] : kFolders) {
+      if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+      ::setenv(name, (folder_.path() / folder).c_str(), 1);
+    }
   }
   void TearDown() override {
-    if (oldTemporary_) {
-      ::setenv("TMPDIR", oldTemporary_->c_str(), 1);
-    } else {
-      ::unsetenv("TMPDIR");
-    }
+    for (const auto& [name, folder] : kFolders) ::unsetenv(name);
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
   }
 
   // A copy of the sample disc, with its Autorun.inf's text changed from `from` to `to`.
@@ -63,8 +65,10 @@ class PreviewTest : public ::testing::Test {
     return PrintedPicture(result).convertToFormat(QImage::Format_RGB32);
   }
 
+  static constexpr std::pair<const char*, const char*> kFolders[] = {{"TMPDIR", "tmp"},
+                                                                     {"XDG_RUNTIME_DIR", "run"}};
   previewtest::TemporaryFolder folder_;
-  std::optional<std::string> oldTemporary_;
+  std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 // A box of the sample disc's window, in client coordinates, as its Autorun.inf places it.
@@ -204,24 +208,12 @@ TEST_F(PreviewTest, WithoutOutputEachPictureIsANewTemporaryFile) {
 
 TEST_F(PreviewTest, DrawsWhileTheDiscsLauncherRuns) {
   // The running launcher's lock, as it holds it in this user's private folder.
-  const fs::path run = folder_.path() / "run";
-  fs::create_directory(run);
-  fs::permissions(run, fs::perms::owner_all);
-  const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
-  const std::optional<std::string> savedRuntime =
-      oldRuntime ? std::optional<std::string>(oldRuntime) : std::nullopt;
-  ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
   const auto folder = posix::PrivateFolder();
   ASSERT_TRUE(folder);
   const platform::MutexResult running = posix::CreateLockFileMutex(*folder, "Autorun");
   ASSERT_EQ(running.state, platform::MutexState::Created);
 
   const PreviewResult result = Preview({kExamples.string()});
-  if (savedRuntime) {
-    ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-  } else {
-    ::unsetenv("XDG_RUNTIME_DIR");
-  }
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_FALSE(PrintedPicture(result).isNull());
 }
