@@ -10,7 +10,6 @@
 
 #include "application_title.h"
 #include "cp1254.h"
-#include "program_path.h"
 #include "qt_text.h"
 #include "qt_window.h"
 
@@ -63,9 +62,9 @@ void CentreOnPrimaryScreen(QWidget& window) {
 
 }  // namespace
 
-QtApplication::QtApplication(const platform::SkinLibrary& skins)
+QtApplication::QtApplication(const platform::SkinLibrary& skins, platform::Text programPath)
     : skins_(skins),
-      programPath_(posix::ProgramPath()),
+      programPath_(std::move(programPath)),
       programName_(cp1254::ToUtf8(FileName(programPath_))),
       title_(platform::DefaultTitle(programPath_)) {
   argv_[0] = programName_.data();

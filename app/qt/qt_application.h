@@ -9,13 +9,17 @@
 #include <string>
 
 #include "platform.h"
+#include "program_path.h"
 #include "skin_library.h"
 
 namespace qtbackend {
 
 class QtApplication : public platform::Application {
  public:
-  explicit QtApplication(const platform::SkinLibrary& skins);
+  // The default title comes from the program file's name; a tool that draws the launcher's
+  // window names the launcher's program file instead of its own.
+  explicit QtApplication(const platform::SkinLibrary& skins,
+                         platform::Text programPath = posix::ProgramPath());
   ~QtApplication() override;
   QtApplication(const QtApplication&) = delete;
   QtApplication& operator=(const QtApplication&) = delete;

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kValuesDisc = fs::path(TEST_DATA_DIR) / "check" / "values";
+const fs::path kValuesDisc = fs::path(AUTHOR_DATA_DIR) / "check" / "values";
 
 struct Nearest {
   std::string name;

@@ -1,90 +1,26 @@
 // Real launcher processes on one disc folder, without a screen.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "lock_file_mutex.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// Only stops a hung test; twenty launchers starting at once on a busy machine take a while.
-constexpr auto kTimeout = std::chrono::seconds(60);
-
-bool WaitUntil(const std::function<bool()>& done) {
-  const auto deadline = Clock::now() + kTimeout;
-  while (!done() && Clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return done();
-}
-
-// A started program, killed when the test no longer needs it.
-class Process {
- public:
-  Process(const fs::path& program, const fs::path& directory) {
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    std::string name = program.string();
-    char* argv[] = {name.data(), nullptr};
-    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + name + ": " + std::strerror(error));
-  }
-  ~Process() { Kill(); }
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-
-  bool Running() {
-    if (status_) return false;
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-    return !status_;
-  }
-  // The exit code once it has ended (128 + signal when killed); nothing while it runs.
-  std::optional<int> ExitCode() {
-    if (Running()) return std::nullopt;
-    return WIFEXITED(*status_) ? WEXITSTATUS(*status_) : 128 + WTERMSIG(*status_);
-  }
-  std::optional<int> WaitForExit() {
-    WaitUntil([this] { return !Running(); });
-    return ExitCode();
-  }
-  void Kill() {
-    if (!Running()) return;
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    status_ = status;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;  // wait status once reaped
-};
+using testsupport::Process;
+using testsupport::WaitUntil;
 
 class TwoInstancesTest : public testing::Test {
  protected:

@@ -1,0 +1,92 @@
+#include "preview_window.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "cp1254.h"
+#include "disc_run.h"
+#include "file_lookup.h"
+#include "launcher_settings.h"
+#include "lifecycle.h"
+#include "main_form.h"
+
+namespace author {
+
+namespace {
+
+constexpr std::string_view kSkinFolder = "Skins";
+constexpr std::string_view kSkinFile = "Options.dat";
+
+}  // namespace
+
+platform::Text PreviewSystem::ProgramPath() const { return platform::Text(kProgramPath); }
+
+bool ForcedSkin::Select() {
+  if (!selected_) {
+    selected_ = true;
+    library_.SelectSkin(name_);
+  }
+  // A name the library does not know leaves the first built-in skin, of another name.
+  return library_.ActiveSkin() == name_;
+}
+
+PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
+    : app_(library_, platform::Text(kProgramPath)), files_(app_), system_(files_) {
+  library_.FindFoldersWith(system_);
+  if (skin) {
+    forced_.emplace(library_, std::move(*skin));
+    skinKnown_ = forced_->Select();
+  }
+}
+
+PreviewWindow::~PreviewWindow() {
+  // The movie buttons are the launcher's settings'; they go with the window, before Qt does.
+  form_.reset();
+  LauncherSettings.Clear();
+}
+
+bool PreviewWindow::SetUp() {
+  LauncherSettings.Clear();
+  platform::SkinManager& skins = forced_ ? static_cast<platform::SkinManager&>(*forced_) : library_;
+  services_.emplace(platform::Platform{app_, system_, skins});
+  form_ = CreateMainForm(*services_);
+  return !app_.Terminated();
+}
+
+qtbackend::FormWidget& PreviewWindow::Form() const {
+  return dynamic_cast<qtbackend::QtWindow&>(form_->Window()).widget();
+}
+
+QImage PreviewWindow::Render() const {
+  qtbackend::FormWidget& form = Form();
+  // A picture found undecodable while drawn makes its frame say so on the next paint, as the
+  // launcher's window repaints it at once.
+  form.grab();
+  QCoreApplication::sendPostedEvents();
+  return form.grab().toImage();
+}
+
+std::vector<std::string> AvailableSkins() {
+  std::vector<std::string> names;
+  std::error_code error;
+  if (const auto folder = posix::ResolvePath(std::string(kSkinFolder))) {
+    for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string name = entry->path().filename().string();
+      const platform::Text text = cp1254::FromUtf8(name);
+      // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
+      const platform::Text file =
+          std::string(kSkinFolder) + '/' + text + '/' + std::string(kSkinFile);
+      if (cp1254::ToUtf8(text) == name && posix::FileExists(file)) names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  for (const skin::Skin& builtin : skin::kBuiltinSkins)
+    names.push_back(cp1254::ToUtf8(builtin.name));
+  return names;
+}
+
+}  // namespace author

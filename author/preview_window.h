@@ -1,0 +1,113 @@
+// The launcher's window for the disc in the current directory, set up by the launcher's own
+// lifecycle on the Qt backend and drawn without a display. Nothing is started, no other instance
+// is looked for, and boxes are kept instead of shown.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+#include "qt_application.h"
+#include "qt_system.h"
+#include "qt_window.h"
+#include "skin_library.h"
+
+class TfrmMain;
+
+namespace author {
+
+// A box the set-up would have shown, Windows-1254.
+struct ShownBox {
+  platform::Text caption;
+  platform::Text text;
+};
+
+class PreviewApplication final : public qtbackend::QtApplication {
+ public:
+  using QtApplication::QtApplication;
+  void ShowMessage(const platform::Text& text, const platform::Text& caption,
+                   platform::MessageIcon) override {
+    boxes.push_back({caption, text});
+  }
+  std::vector<ShownBox> boxes;
+};
+
+// The disc's files as the Qt backend finds them, the program file beside Autorun.inf in the
+// current directory; it starts nothing and is always the only instance.
+class PreviewSystem final : public platform::System {
+ public:
+  explicit PreviewSystem(const platform::System& files) : files_(files) {}
+  bool FileExists(const platform::Text& path) const override { return files_.FileExists(path); }
+  std::optional<std::string> ReadFile(const platform::Text& path) const override {
+    return files_.ReadFile(path);
+  }
+  platform::Text ProgramPath() const override;
+  char PathSeparator() const override { return files_.PathSeparator(); }
+  bool OpenWithShell(const platform::ShellRequest&) override { return false; }
+  platform::MutexResult CreateNamedMutex(const platform::Text&) override {
+    return {platform::MutexState::Created, std::make_unique<platform::NamedMutex>()};
+  }
+  void SwitchToPrevious(const platform::Text&) override {}
+
+ private:
+  const platform::System& files_;
+};
+
+// Every selection the launcher makes picks one skin chosen beforehand, selected only once so
+// that a skin file's faults are reported once.
+class ForcedSkin final : public platform::SkinManager {
+ public:
+  ForcedSkin(platform::SkinLibrary& library, platform::Text name)
+      : library_(library), name_(std::move(name)) {}
+  // False when no skin folder and no built-in skin has that name.
+  bool Select();
+  void SelectSkin(const platform::Text&) override { Select(); }
+  platform::Text ActiveSkin() const override { return library_.ActiveSkin(); }
+
+ private:
+  platform::SkinLibrary& library_;
+  platform::Text name_;
+  bool selected_ = false;
+};
+
+class PreviewWindow {
+ public:
+  // Qt's application object is made here: its platform must be chosen before. Its title is the
+  // launcher's, from the program file beside Autorun.inf. `skin` replaces the disc's
+  // [Window] Skin.
+  explicit PreviewWindow(std::optional<platform::Text> skin);
+  ~PreviewWindow();
+  PreviewWindow(const PreviewWindow&) = delete;
+  PreviewWindow& operator=(const PreviewWindow&) = delete;
+
+  // False when the skin given is unknown; the window is then not set up.
+  bool SkinKnown() const { return skinKnown_; }
+  // Runs the launcher's set-up. False when the launcher ended during it (no Autorun.inf): there
+  // is no window then.
+  bool SetUp();
+  const std::vector<ShownBox>& Boxes() const { return app_.boxes; }
+
+  qtbackend::FormWidget& Form() const;
+  // The whole window, frame included, as it is drawn once every picture has been decoded.
+  QImage Render() const;
+
+ private:
+  platform::SkinLibrary library_;
+  PreviewApplication app_;
+  qtbackend::QtSystem files_;
+  PreviewSystem system_;
+  std::optional<ForcedSkin> forced_;
+  bool skinKnown_ = true;
+  // The window keeps these services for its whole life.
+  std::optional<platform::Platform> services_;
+  std::unique_ptr<TfrmMain> form_;
+};
+
+// The names of the skins a disc in the current directory can use: its skin folders, then the
+// built-in skins. UTF-8.
+std::vector<std::string> AvailableSkins();
+
+}  // namespace author
