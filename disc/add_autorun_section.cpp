@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::ifstream in(argv[1], std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.eof() || in.bad()) {
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in || in.bad()) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[1]);
     return 1;
   }
