@@ -41,8 +41,9 @@ stop_windows_session() {
 }
 trap stop_windows_session EXIT
 
-# A display no one else uses: the first free number from 99 whose server answers and is ours.
-display=99
+# A display no one else uses: the first free number from WINDOWS_DISPLAY (99) whose server
+# answers and is ours.
+display=${WINDOWS_DISPLAY:-99}
 while :; do
   while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
     display=$((display + 1))
