@@ -12,3 +12,4 @@ bash "$root/scripts/build-sanitize.sh"
 ctest --test-dir "${SANITIZE_BUILD_DIR:-$root/build-sanitize}" --output-on-failure -j "$(nproc)"
 
 bash "$root/scripts/test-windows.sh"
+bash "$root/scripts/test-disc.sh"

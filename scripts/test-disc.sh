@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Makes folders to burn with scripts/make-disc.sh, in build/disc-test/: from examples/, and from a
+# copy of it without its [AutoRun] section, in folders named with blanks and Turkish letters; then
+# checks their contents and starts both launchers from them (tests/disc/). A check that cannot run
+# here says why and is skipped.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+work=$build/disc-test
+rm -rf "$work"
+mkdir -p "$work"
+tests=$root/tests/disc
+
+failures=0
+step() {
+  local name=$1 status=0
+  shift
+  echo "== $name"
+  "$@" || status=$?
+  case $status in
+    0) echo "PASS $name" ;;
+    77) echo "SKIP $name" ;;
+    *)
+      echo "FAIL $name"
+      failures=$((failures + 1))
+      ;;
+  esac
+}
+
+step refusals bash "$tests/refusals.sh"
+
+sample="$work/Örnek Disk"
+bash "$root/scripts/make-disc.sh" "$root/examples" "$sample"
+# The sample's Autorun.inf opens with its [AutoRun] section: four CRLF lines.
+author="$work/Yazar Klasörü"
+cp -R "$root/examples" "$author"
+sed -i '1,4d' "$author/Autorun.inf"
+bash "$root/scripts/make-disc.sh" "$author" "$work/Yazar Klasörü 2"
+
+listing=$tests/data/sample-disc-listing.txt
+system_libraries=$root/scripts/disc-system-libraries.txt
+step "contents of the sample disc" \
+  bash "$tests/check_folder.sh" "$sample" "$root/examples" "$listing" "$system_libraries"
+step "contents with [AutoRun] added" \
+  bash "$tests/check_folder.sh" "$work/Yazar Klasörü 2" "$author" "$listing" "$system_libraries"
+step "Linux launcher without the system's Qt" \
+  bash "$tests/linux_start.sh" "$sample" "$build/app/qt/Autorun" "$root/examples" "$work/shots"
+step "Windows launcher under Wine" \
+  bash "$tests/windows_start.sh" "$sample" "$root/examples" "$work/shots"
+
+echo "The sample disc: $(du -sh "$sample" | cut -f1), of which linux/ $(du -sh "$sample/linux" | cut -f1)"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# windows_start.sh DISC AUTHOR SHOTS: starts Autorun.exe of the disc folder DISC under Wine, in the
+# Windows tests' session (scripts/windows-setup.sh), and compares its window with the one the
+# program as built shows at the root of a copy of AUTHOR. Screenshots go to SHOTS/.
+set -euo pipefail
+disc=$(realpath "$1") author=$(realpath "$2") shots=$(realpath -m "$3")
+source "$(dirname "$0")/../../scripts/windows-setup.sh"
+mkdir -p "$shots"
+reference="$build/disc-test-reference"
+rm -rf "$reference"
+cp -R "$author/." "$reference"
+cp "$build/app/win32/Autorun.exe" "$reference/"
+launcher=
+trap 'kill "$launcher" 2>/dev/null || true; rm -rf "$reference"; stop_windows_session' EXIT
+
+# shoot FOLDER FILE: Autorun.exe of FOLDER started there, its main window saved (the caption is
+# the title after ten blanks).
+shoot() {
+  local window
+  cd "$1"
+  wine Autorun.exe </dev/null >/dev/null 2>&1 &
+  launcher=$!
+  window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$launcher" --name '^ {10}' |
+    head -n 1) || true
+  if [ -z "$window" ]; then
+    echo "$1/Autorun.exe showed no window within 20 s" >&2
+    return 1
+  fi
+  sleep 1  # pictures drawn
+  import -window "$window" "$2"
+  kill "$launcher"
+  wait "$launcher" || true  # the next start must not meet this one
+  launcher=
+}
+shoot "$reference" "$shots/windows-built.png"
+shoot "$disc" "$shots/windows-disc.png"
+
+size=$(identify -format '%wx%h' "$shots/windows-disc.png")
+expected=$(identify -format '%wx%h' "$shots/windows-built.png")
+colours=$(identify -format '%k' "$shots/windows-disc.png")
+different=$(compare -metric AE -fuzz 5% "$shots/windows-disc.png" "$shots/windows-built.png" null: 2>&1) || true
+echo "window $size, $colours colours, $different pixels differ from the program as built"
+[ "$size" = "$expected" ] && [ "$colours" -gt 1000 ] && [ "${different%% *}" -lt 100 ]
