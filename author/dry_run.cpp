@@ -30,6 +30,7 @@
 // disc folder, the launcher's program folder. A block "Window opening" with the boxes of the
 // set-up comes first when there are any; a block "Not shown" lists the elements the viewer
 // cannot reach, and why, last.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -57,7 +58,12 @@ struct Clickable {
   std::string title;
   std::function<void(RecordingPlatform&)> act;
   std::string idleReason;  // why a click that does nothing does nothing
+  std::string notClicked;  // instead of a click: why it is left out
 };
+
+// Each click costs a set-up of the whole window: a disc of thousands of buttons lists the first
+// ones only.
+constexpr std::size_t kListedButtons = 100;
 
 struct Unreachable {
   std::string title;
@@ -265,13 +271,21 @@ Survey TakeSurvey(DiscRun& run) {
       continue;
     }
     survey.clickables.push_back(
-        {title, click(frame.image), frame.url.empty() ? section + " URL is empty" : ""});
+        {title, click(frame.image), frame.url.empty() ? section + " URL is empty" : "", ""});
   }
 
   const std::vector<recording::Element*> buttons = platform.MovieButtons();
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(buttons.size(), kListedButtons); ++i) {
     survey.clickables.push_back({"Movie button " + std::to_string(i + 1) + Caption(*buttons[i]),
-                                 click(buttons[i]->name), ""});
+                                 click(buttons[i]->name), "", ""});
+  }
+  if (buttons.size() > kListedButtons) {
+    survey.clickables.push_back(
+        {"Movie buttons " + std::to_string(kListedButtons + 1) + " to " +
+             std::to_string(buttons.size()),
+         nullptr, "",
+         "not clicked: " + std::to_string(buttons.size() - kListedButtons) +
+             " more, each playing its [Movie] FileNN as the ones above do"});
   }
   if (buttons.empty()) {
     survey.unreachable.push_back(
@@ -282,25 +296,26 @@ Survey TakeSurvey(DiscRun& run) {
 
   const recording::Element& installer = platform.Get("btnFilterPack");
   if (installer.visible) {
-    survey.clickables.push_back({"Installer" + Caption(installer), click(installer.name), ""});
+    survey.clickables.push_back({"Installer" + Caption(installer), click(installer.name), "", ""});
   } else {
     survey.unreachable.push_back(
         {"Installer (btnFilterPack)", "[Filter] Pack names no file (its stem is empty)"});
   }
   const recording::Element& close = platform.Get("btnClose");
   if (close.visible) {
-    survey.clickables.push_back({"Close" + Caption(close), click(close.name), ""});
+    survey.clickables.push_back({"Close" + Caption(close), click(close.name), "", ""});
   } else {
     survey.unreachable.push_back({"Close (btnClose)", "[Close] Text is empty"});
   }
 
   if (!buttons.empty() && buttons.front()->isDefault) {
     survey.clickables.push_back({"Enter key (presses " + buttons.front()->name + ")",
-                                 [](RecordingPlatform& on) { on.PressKey('\r'); }, ""});
+                                 [](RecordingPlatform& on) { on.PressKey('\r'); }, "", ""});
   } else {
     survey.unreachable.push_back({"Enter key", "there is no movie button for it to press"});
   }
-  survey.clickables.push_back({"Escape key", [](RecordingPlatform& on) { on.PressKey(27); }, ""});
+  survey.clickables.push_back(
+      {"Escape key", [](RecordingPlatform& on) { on.PressKey(27); }, "", ""});
   return survey;
 }
 
@@ -343,7 +358,8 @@ int RunDryRun(Arguments args, std::ostream& out, std::ostream& err) {
     block("Window opening", lines);
   }
   for (const Clickable& clickable : survey.clickables) {
-    block(clickable.title, Describe(absolute, clickable));
+    block(clickable.title, clickable.notClicked.empty() ? Describe(absolute, clickable)
+                                                        : std::vector{clickable.notClicked});
   }
   if (!survey.unreachable.empty()) {
     std::vector<std::string> lines;

@@ -216,6 +216,20 @@ TEST(DryRun, HiddenElementsAreNotListedButExplained) {
                    "Enter key: there is no movie button for it to press"}));
 }
 
+// Each click sets the window up anew; thousands of buttons would take minutes.
+TEST(DryRun, ManyButtonsListTheFirstHundred) {
+  TempDisc disc("many");
+  disc.Add("Autorun.inf", "[Window]\nButtons=150\n");
+  const Result result = DryRun({disc.Root()});
+  ASSERT_EQ(result.status, author::kClean) << result.err;
+  const std::map<std::string, Lines> blocks = Blocks(result.out);
+  EXPECT_EQ(blocks.count("Movie button 100 \"&Filmi G\xC3\xB6ster\" (MovieButton100)"), 1u);
+  EXPECT_EQ(blocks.count("Movie button 101 \"&Filmi G\xC3\xB6ster\" (MovieButton101)"), 0u);
+  EXPECT_EQ(blocks.at("Movie buttons 101 to 150"),
+            (Lines{"not clicked: 50 more, each playing its [Movie] FileNN as the ones above do"}));
+  EXPECT_EQ(blocks.count("Escape key"), 1u);
+}
+
 TEST(DryRun, CannotRunWithoutADisc) {
   TempDisc empty("empty");
   const struct {
