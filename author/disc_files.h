@@ -2,14 +2,20 @@
 // relative to the current directory.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "byte_source.h"
 
 namespace author {
 
 // The launcher's own file test and read.
 bool FileExists(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
+// The regular file for reading parts of it, as the launcher opens a picture; null when it is
+// missing or cannot be read.
+std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path);
 
 // The entry's path as the file system spells it (UTF-8, '/' between folders), when the path names
 // an entry in any letter case; on Linux this is the entry the launcher's fallback finds.

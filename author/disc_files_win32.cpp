@@ -3,6 +3,7 @@
 #include "cp1254.h"
 #include "disc_files.h"
 #include "file_access.h"
+#include "file_source.h"
 #include "wide_text.h"
 
 namespace author {
@@ -10,6 +11,12 @@ namespace author {
 bool FileExists(const std::string& path) { return win32::FileExists(path); }
 
 std::optional<std::string> ReadFile(const std::string& path) { return win32::ReadWholeFile(path); }
+
+std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
+  std::optional<win32::FileSource> file = win32::FileSource::Open(path);
+  if (!file) return nullptr;
+  return std::make_unique<win32::FileSource>(std::move(*file));
+}
 
 std::optional<std::string> ActualPath(const std::string& path) {
   // Each component as the directory lists it: the file system matches without letter case and
