@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "findings.h"
+#include "text.h"
 
 namespace author {
 
@@ -35,7 +36,7 @@ class CappedFindings {
     if (count_ <= kFindingsPerKind) return;
     findings_.push_back(
         {file_, lastLine_, Severity::Note,
-         "... and " + std::to_string(count_ - kFindingsPerKind) + " more " + what_});
+         Concat({"... and ", std::to_string(count_ - kFindingsPerKind), " more ", what_})});
     count_ = 0;
   }
 

@@ -13,6 +13,7 @@
 #include "launcher_settings.h"
 #include "movie_buttons.h"
 #include "setup_reads.h"
+#include "text.h"
 
 namespace author {
 
@@ -42,16 +43,19 @@ bool OtherLetterCase(const std::string& written, const std::string& actual) {
 }
 
 std::string Size(int width, int height) {
-  return std::to_string(width) + "x" + std::to_string(height);
+  return Concat({std::to_string(width), "x", std::to_string(height)});
 }
 
 std::string Pixels(int count) {
-  return std::to_string(count) + (count == 1 ? " pixel" : " pixels");
+  return Concat({std::to_string(count), count == 1 ? " pixel" : " pixels"});
 }
 
 std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
   std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : std::string(separator)) + part;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += separator;
+    text += part;
+  }
   return text;
 }
 
@@ -70,28 +74,29 @@ std::optional<Fit> FitOf(jpeg::Size picture, int width, int height) {
                         std::string_view after) {
     const int origin = (area - size) / 2;
     if (size > area) {
-      shown.push_back(std::string(shownName) + " " + std::to_string(-origin) + " to " +
-                      std::to_string(-origin + area - 1));
+      shown.push_back(Concat(
+          {shownName, " ", std::to_string(-origin), " to ", std::to_string(-origin + area - 1)}));
     } else if (size < area) {
-      margins.push_back(Pixels(origin) + " " + std::string(before) + " and " +
-                        std::to_string(area - size - origin) + " " + std::string(after));
+      margins.push_back(Concat({Pixels(origin), " ", before, " and ",
+                                std::to_string(area - size - origin), " ", after}));
     }
   };
   axis(width, picture.width, "columns", "left", "right");
   axis(height, picture.height, "rows", "above", "below");
   const bool wider = picture.width > width;
   const bool taller = picture.height > height;
-  const std::string relation = wider && taller ? "larger than"
-                               : wider         ? "wider than"
-                               : taller        ? "taller than"
-                                               : "smaller than";
-  std::string text = "the picture is " + Size(picture.width, picture.height) + ", " + relation +
-                     " its " + Size(width, height) + " frame; ";
+  const std::string_view relation = wider && taller ? "larger than"
+                                    : wider         ? "wider than"
+                                    : taller        ? "taller than"
+                                                    : "smaller than";
+  std::string text = Concat({"the picture is ", Size(picture.width, picture.height), ", ", relation,
+                             " its ", Size(width, height), " frame; "});
   if (wider || taller) {
-    text += "the frame shows its centre, " + Joined(shown, " and ");
-    if (!margins.empty()) text += ", with " + Joined(margins, ", ");
+    text += "the frame shows its centre, ";
+    text += Joined(shown, " and ");
+    if (!margins.empty()) text += Concat({", with ", Joined(margins, ", ")});
   } else {
-    text += "it is centred, with " + Joined(margins, ", ");
+    text += Concat({"it is centred, with ", Joined(margins, ", ")});
   }
   return Fit{wider || taller, text};
 }
@@ -128,18 +133,20 @@ class FileChecks {
     const std::string file =
         LauncherSettings.*frame.picture + std::string(defaults::kPictureExtension);
     const std::string noPicture =
-        "the frame shows the NoPicture text " + Quoted(LauncherSettings.NoPictureText);
+        Concat({"the frame shows the NoPicture text ", Quoted(LauncherSettings.NoPictureText)});
     const Read* read = reads_.Find(frame.section, "Picture");
     if (read && read->text.empty() && !State(file).exists) {
       Add(missingPictures_, frame.section, "Picture", Severity::Warning, [&] {
-        return Subject(frame.section, "Picture", false) + " is empty" +
-               DefaultMark(frame.section, "Picture") + ": " + noPicture + "; [" +
-               std::string(frame.section) + "] Visible=0 hides the frame";
+        return Concat({Subject(frame.section, "Picture", false), " is empty",
+                       DefaultMark(frame.section, "Picture"), ": ", noPicture, "; [", frame.section,
+                       "] Visible=0 hides the frame"});
       });
       return;
     }
     if (!Named(frame.section, "Picture", file, defaults::kPictureExtension, Severity::Warning,
-               missingPictures_, [&] { return noPicture + " instead"; })) {
+               missingPictures_, [&] {
+                 return Concat({noPicture, " instead"});
+               })) {
       return;
     }
     const recording::Element& image = run_.platform.Get(std::string(frame.image));
@@ -147,9 +154,9 @@ class FileChecks {
     if (image.picture.empty()) {
       const std::unique_ptr<platform::ByteSource> source = OpenFile(file);
       Add(notJpeg_, frame.section, "Picture", Severity::Error, [&] {
-        return subject + ": " + Quoted(file) +
-               (source ? " is not a JPEG picture" : " cannot be read") +
-               ": the launcher reports it in an error box when the window opens, and " + noPicture;
+        return Concat(
+            {subject, ": ", Quoted(file), source ? " is not a JPEG picture" : " cannot be read",
+             ": the launcher reports it in an error box when the window opens, and ", noPicture});
       });
       return;
     }
@@ -164,18 +171,19 @@ class FileChecks {
       (fit->cropped ? larger_ : smaller_).Add([&] {
         return Finding{std::string(defaults::kConfigFile), line,
                        fit->cropped ? Severity::Warning : Severity::Note,
-                       subject + ": " + fit->text};
+                       Concat({subject, ": ", fit->text})};
       });
     }
   }
 
   void Movie(std::size_t index) {
-    const std::string key = "File" + TwoDigits(static_cast<int>(index) + 1);
+    const std::string key = Concat({"File", TwoDigits(static_cast<int>(index) + 1)});
     const std::string file =
         LauncherSettings.MovieFiles[index] + std::string(defaults::kMovieExtension);
     Named("Movie", key, file, defaults::kMovieExtension, Severity::Error, missingMovies_, [&] {
-      return "movie button " + std::to_string(index + 1) + " shows " +
-             Quoted(LauncherSettings.FileNotFoundText + ": " + file) + " instead of playing it";
+      return Concat({"movie button ", std::to_string(index + 1), " shows ",
+                     Quoted(Concat({LauncherSettings.FileNotFoundText, ": ", file})),
+                     " instead of playing it"});
     });
   }
 
@@ -185,19 +193,19 @@ class FileChecks {
         LauncherSettings.FilterPack + std::string(defaults::kInstallerExtension);
     Named("Filter", "Pack", file, defaults::kInstallerExtension, Severity::Error,
           missingInstallers_, [&] {
-            return "the installer button shows " +
-                   Quoted(LauncherSettings.FileNotFoundText + ": " + file) +
-                   " instead of running it";
+            return Concat({"the installer button shows ",
+                           Quoted(Concat({LauncherSettings.FileNotFoundText, ": ", file})),
+                           " instead of running it"});
           });
   }
 
  private:
   // The key naming a file and the name it gave, said to be the default when it is.
   std::string Subject(std::string_view section, std::string_view key, bool withValue = true) const {
-    std::string subject = "[" + std::string(section) + "] " + std::string(key);
+    std::string subject = Concat({"[", section, "] ", key});
     if (!withValue) return subject;
     const Read* read = reads_.Find(section, key);
-    return subject + " " + Quoted(read ? read->text : "") + DefaultMark(section, key);
+    return Concat({subject, " ", Quoted(read ? read->text : ""), DefaultMark(section, key)});
   }
 
   std::string DefaultMark(std::string_view section, std::string_view key) const {
@@ -221,22 +229,24 @@ class FileChecks {
     const Read* read = reads_.Find(section, key);
     if (read && !SameName(read->text, file)) {
       Add(renamed_, section, key, Severity::Warning, [&] {
-        return Subject(section, key) + ": the launcher drops the last four characters and adds \"" +
-               std::string(extension) + "\", so it looks for " + Quoted(file);
+        return Concat({Subject(section, key),
+                       ": the launcher drops the last four characters and adds \"", extension,
+                       "\", so it looks for ", Quoted(file)});
       });
     }
     const FileState& state = State(file);
     if (!state.exists) {
       Add(missing, section, key, missingSeverity, [&] {
-        return Subject(section, key) + ": " + Quoted(file) + " is missing; " + missingEffect();
+        return Concat(
+            {Subject(section, key), ": ", Quoted(file), " is missing; ", missingEffect()});
       });
       return false;
     }
     if (state.actual && OtherLetterCase(Spelled(file), *state.actual)) {
       Add(otherCase_, section, key, Severity::Note, [&] {
-        return Subject(section, key) + ": " + Quoted(file) + " is found as \"" + *state.actual +
-               "\", in another letter case: fine on Windows, and the Linux launcher finds it by "
-               "its fallback";
+        return Concat({Subject(section, key), ": ", Quoted(file), " is found as \"", *state.actual,
+                       "\", in another letter case: fine on Windows, and the Linux launcher "
+                       "finds it by its fallback"});
       });
     }
     return true;
@@ -246,8 +256,8 @@ class FileChecks {
   const FileState& State(const std::string& file) {
     const auto [entry, added] = states_.try_emplace(file);
     if (added) {
-      entry->second.exists = FileExists(file);
-      if (entry->second.exists) entry->second.actual = ActualPath(file);
+      entry->second.exists = lookup_.FileExists(file);
+      if (entry->second.exists) entry->second.actual = lookup_.ActualPath(file);
     }
     return entry->second;
   }
@@ -262,6 +272,7 @@ class FileChecks {
   CappedFindings notJpeg_;
   CappedFindings larger_;
   CappedFindings smaller_;
+  DiscLookup lookup_;
   std::unordered_map<std::string, FileState> states_;
 };
 

@@ -9,6 +9,7 @@
 #include "disc_elements.h"
 #include "movie_buttons.h"
 #include "setup_reads.h"
+#include "text.h"
 
 namespace author {
 
@@ -39,9 +40,9 @@ bool Overlap(const Edges& a, const Edges& b) {
 // "movie button 2 at 263,98, 216x20", saying so when no key of the disc placed or sized it.
 std::string Describe(const Placed& element) {
   const platform::Box& box = element.box;
-  return element.name + " at " + std::to_string(box.left) + "," + std::to_string(box.top) + ", " +
-         std::to_string(box.width) + "x" + std::to_string(box.height) +
-         (element.line == 0 ? " (its default box)" : "");
+  return Concat({element.name, " at ", std::to_string(box.left), ",", std::to_string(box.top), ", ",
+                 std::to_string(box.width), "x", std::to_string(box.height),
+                 element.line == 0 ? " (its default box)" : ""});
 }
 
 // The client size the set-up gave the window, from what it recorded.
@@ -88,13 +89,13 @@ class Layout {
     };
     add(Get("lblTitle"), "[Title] text", "Title", "XPos", "YPos", "Title");
     for (const FrameElement& frame : kFrameElements) {
-      add(Get(frame.panel), "[" + std::string(frame.section) + "] frame", frame.section, "XPos",
-          "YPos", frame.section);
+      add(Get(frame.panel), Concat({"[", frame.section, "] frame"}), frame.section, "XPos", "YPos",
+          frame.section);
     }
     for (const recording::Element* button : run_.platform.MovieButtons()) {
       const std::string nn = TwoDigits(button->tag + 1);
-      add(*button, "movie button " + std::to_string(button->tag + 1), "Buttons", "XPos" + nn,
-          "YPos" + nn, "Buttons");
+      add(*button, Concat({"movie button ", std::to_string(button->tag + 1)}), "Buttons",
+          Concat({"XPos", nn}), Concat({"YPos", nn}), "Buttons");
     }
     add(Get("btnFilterPack"), "[Filter] button", "Filter", "XPos", "YPos", "Filter");
     add(Get("btnClose"), "[Close] button", "Close", "XPos", "YPos", "Close");
@@ -136,13 +137,13 @@ void CheckLayout(DiscRun& run, const ConfigLines& lines, Findings& findings) {
   const std::vector<Placed> shown = Layout(run, reads).Shown();
   CappedFindings outside(findings, "elements outside the client area");
   CappedFindings sharing(findings, "elements sharing one box");
-  CappedFindings overlapping(findings, "overlapping elements");
+  CappedFindings overlapping(findings, "overlaps");
   const std::string config(defaults::kConfigFile);
 
   int windowLine = reads.LineOf("Window", "Width");
   if (windowLine == 0) windowLine = reads.LineOf("Window", "Height");
-  const std::string clientText = "the " + std::to_string(client->first) + "x" +
-                                 std::to_string(client->second) + " client area";
+  const std::string clientText = Concat(
+      {"the ", std::to_string(client->first), "x", std::to_string(client->second), " client area"});
   const Edges area{0, 0, client->first, client->second};
   // What shows of each element: only there can elements cover each other.
   std::vector<std::optional<Edges>> visible;
@@ -157,10 +158,10 @@ void CheckLayout(DiscRun& run, const ConfigLines& lines, Findings& findings) {
                         edges.bottom <= area.bottom;
     if (inside || !HasArea(element.box)) continue;
     outside.Add([&] {
-      return Finding{config, element.line ? element.line : windowLine, Severity::Warning,
-                     Describe(element) +
-                         (shows ? " lies partly outside " + clientText + " and is cut off"
-                                : " lies wholly outside " + clientText + " and does not show")};
+      return Finding{
+          config, element.line ? element.line : windowLine, Severity::Warning,
+          Concat({Describe(element), shows ? " lies partly outside " : " lies wholly outside ",
+                  clientText, shows ? " and is cut off" : " and does not show"})};
     });
   }
 
@@ -176,10 +177,11 @@ void CheckLayout(DiscRun& run, const ConfigLines& lines, Findings& findings) {
       distinct.push_back(i);
       continue;
     }
+    const Placed& original = shown[first->second];
     sharing.Add([&] {
-      return Finding{config, element.line, Severity::Warning,
-                     Describe(element) + " lies exactly on " + shown[first->second].name +
-                         ": one hides the other"};
+      return Finding{
+          config, element.line, Severity::Warning,
+          Concat({Describe(element), " lies exactly on ", original.name, ": one hides the other"})};
     });
   }
   // At most the launcher's 10,000 buttons and six designed elements, in one block of memory.
@@ -193,7 +195,7 @@ void CheckLayout(DiscRun& run, const ConfigLines& lines, Findings& findings) {
         const Placed& a = shown[distinct[later]];
         const Placed& b = shown[distinct[earlier]];
         return Finding{config, a.line ? a.line : b.line, Severity::Warning,
-                       Describe(a) + " overlaps " + Describe(b)};
+                       Concat({Describe(a), " overlaps ", Describe(b)})};
       });
     }
   }

@@ -21,4 +21,21 @@ std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path);
 // an entry in any letter case; on Linux this is the entry the launcher's fallback finds.
 std::optional<std::string> ActualPath(const std::string& path);
 
+// FileExists and ActualPath for many names on one disc whose files do not change meanwhile: a
+// folder listed to find a name in another letter case is listed once, not once a name.
+class DiscLookup {
+ public:
+  DiscLookup();
+  ~DiscLookup();
+  DiscLookup(const DiscLookup&) = delete;
+  DiscLookup& operator=(const DiscLookup&) = delete;
+
+  bool FileExists(const std::string& path);
+  std::optional<std::string> ActualPath(const std::string& path);
+
+ private:
+  struct Listings;
+  std::unique_ptr<Listings> listings_;
+};
+
 }  // namespace author

@@ -14,10 +14,31 @@ std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
   return std::make_unique<posix::FileSource>(std::move(*file));
 }
 
-std::optional<std::string> ActualPath(const std::string& path) {
-  std::optional<std::string> resolved = posix::ResolvePath(path);
+namespace {
+
+std::optional<std::string> Actual(const std::string& path, posix::FolderListings* listings) {
+  std::optional<std::string> resolved = posix::ResolvePath(path, listings);
   if (resolved && resolved->starts_with("./")) resolved->erase(0, 2);
   return resolved;
+}
+
+}  // namespace
+
+std::optional<std::string> ActualPath(const std::string& path) { return Actual(path, nullptr); }
+
+struct DiscLookup::Listings {
+  posix::FolderListings folders;
+};
+
+DiscLookup::DiscLookup() : listings_(std::make_unique<Listings>()) {}
+DiscLookup::~DiscLookup() = default;
+
+bool DiscLookup::FileExists(const std::string& path) {
+  return posix::FileExists(path, &listings_->folders);
+}
+
+std::optional<std::string> DiscLookup::ActualPath(const std::string& path) {
+  return Actual(path, &listings_->folders);
 }
 
 }  // namespace author

@@ -43,4 +43,16 @@ std::optional<std::string> ActualPath(const std::string& path) {
   return actual;
 }
 
+// The system matches names without letter case itself: nothing to keep.
+struct DiscLookup::Listings {};
+
+DiscLookup::DiscLookup() = default;
+DiscLookup::~DiscLookup() = default;
+
+bool DiscLookup::FileExists(const std::string& path) { return author::FileExists(path); }
+
+std::optional<std::string> DiscLookup::ActualPath(const std::string& path) {
+  return author::ActualPath(path);
+}
+
 }  // namespace author

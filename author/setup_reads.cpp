@@ -1,16 +1,14 @@
 #include "setup_reads.h"
 
 #include "cp1254.h"
+#include "text.h"
 
 namespace author {
 
 namespace {
 
 std::string KeyOf(std::string_view section, std::string_view key) {
-  std::string name(section);
-  name += '\n';
-  name += key;
-  return name;
+  return Concat({section, "\n", key});
 }
 
 }  // namespace
@@ -37,6 +35,6 @@ int SetupReads::LineOf(std::string_view section, std::string_view key) const {
   return IsDefault(section, key) ? 0 : lines_.LineOf(section, key);
 }
 
-std::string Quoted(std::string_view text) { return '"' + cp1254::ToUtf8(text) + '"'; }
+std::string Quoted(std::string_view text) { return Concat({"\"", cp1254::ToUtf8(text), "\""}); }
 
 }  // namespace author

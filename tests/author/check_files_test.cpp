@@ -12,6 +12,8 @@
 #include "config_lines.h"
 #include "disc_run.h"
 #include "ini_file.h"
+#include "movie_buttons.h"
+#include "text.h"
 
 namespace {
 
@@ -48,8 +50,10 @@ std::vector<std::string> CheckOutput(const fs::path& folder) {
   });
   std::vector<std::string> output;
   for (const author::Finding& finding : findings) {
-    output.push_back(finding.file + (finding.line ? ":" + std::to_string(finding.line) : "") +
-                     ": " + SeverityText(finding.severity) + ": " + finding.message);
+    const std::string line =
+        finding.line ? author::Concat({":", std::to_string(finding.line)}) : "";
+    output.push_back(author::Concat(
+        {finding.file, line, ": ", SeverityText(finding.severity), ": ", finding.message}));
   }
   return output;
 }
@@ -63,7 +67,10 @@ std::vector<std::string> ReadLines(const fs::path& file) {
 
 std::string Listing(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
   return text;
 }
 
@@ -126,10 +133,10 @@ std::size_t CountContaining(const std::vector<std::string>& lines, std::string_v
 
 // Only the movie buttons show, and every other element of the window is hidden.
 std::string ButtonsOnly(int count) {
-  return "[AutoRun]\nopen=Autorun.exe\nicon=Autorun.exe\n[Window]\nButtons=" +
-         std::to_string(count) +
-         "\n[Title]\nVisible=0\n[Banner1]\nVisible=0\n[Banner2]\nVisible=0\n[Cover]\nVisible=0\n"
-         "[Filter]\nPack=\n[Close]\nText=\n";
+  return author::Concat(
+      {"[AutoRun]\nopen=Autorun.exe\nicon=Autorun.exe\n[Window]\nButtons=", std::to_string(count),
+       "\n[Title]\nVisible=0\n[Banner1]\nVisible=0\n[Banner2]\nVisible=0\n[Cover]\nVisible=0\n"
+       "[Filter]\nPack=\n[Close]\nText=\n"});
 }
 
 // The launcher's largest count of buttons, all on their defaults: each kind of finding stops at
@@ -151,21 +158,22 @@ TEST(CheckFiles, ThousandsOfAlikeFaultsStopAtTheCapWithACount) {
 // button.
 TEST(CheckLayout, CountsEveryOverlapPastTheCap) {
   TempDisc disc("check_files_test_diagonal");
-  std::string config = ButtonsOnly(10000) + "[Buttons]\n";
+  std::string config = ButtonsOnly(10000);
+  config += "[Buttons]\n";
   for (int n = 1; n <= 10000; ++n) {
-    const std::string nn = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-    config +=
-        "XPos" + nn + "=" + std::to_string(n) + "\nYPos" + nn + "=" + std::to_string(n) + "\n";
+    const std::string nn = TwoDigits(n);
+    config += author::Concat(
+        {"XPos", nn, "=", std::to_string(n), "\nYPos", nn, "=", std::to_string(n), "\n"});
   }
   disc.Write("Autorun.inf", config);
   disc.Write("Movie.avi", "");
   const std::vector<std::string> output = CheckOutput(disc.Folder());
   // Of buttons 1 to 487, the pairs 1 to 19 apart: 19 * 487 less 1 + 2 + ... + 19.
-  EXPECT_EQ(CountContaining(
-                output, "... and " + std::to_string(9063 - 100) + " more overlapping elements"),
+  EXPECT_EQ(CountContaining(output, author::Concat({"... and ", std::to_string(9063 - 100),
+                                                    " more overlaps"})),
             1u);
-  EXPECT_EQ(CountContaining(output, "... and " + std::to_string(10000 - 272 - 100) +
-                                        " more elements outside the client area"),
+  EXPECT_EQ(CountContaining(output, author::Concat({"... and ", std::to_string(10000 - 272 - 100),
+                                                    " more elements outside the client area"})),
             1u);
   EXPECT_EQ(CountContaining(output, "movie button 14 at 14,14, 216x20 overlaps movie button 1 "),
             1u);
