@@ -283,7 +283,11 @@ void CheckFiles(DiscRun& run, const ConfigLines& lines, Findings& findings) {
   const SetupReads reads(run, lines);
   FileChecks checks(run, reads, findings);
   for (const FrameElement& frame : kFrameElements) checks.Frame(frame);
-  for (std::size_t i = 0; i < LauncherSettings.MovieFiles.size(); ++i) checks.Movie(i);
+  // The movies of the buttons there are: one the system could not create plays nothing.
+  const auto& buttons = LauncherSettings.MovieButtons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]) checks.Movie(i);
+  }
   checks.Installer();
   checks.Finish();
 }

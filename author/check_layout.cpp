@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "capped_findings.h"
 #include "check_files.h"
@@ -57,59 +60,49 @@ std::optional<std::pair<int, int>> ClientSize(const DiscRun& run) {
     int height = 0;
     const auto comma = value.find(',');
     if (comma == value.npos) return std::nullopt;
-    const auto [afterWidth, widthError] =
-        std::from_chars(value.data(), value.data() + comma, width);
-    const auto [afterHeight, heightError] =
-        std::from_chars(value.data() + comma + 1, value.data() + value.size(), height);
-    if (widthError != std::errc{} || heightError != std::errc{}) return std::nullopt;
+    const char* const valueEnd = value.data() + value.size();
+    if (std::from_chars(value.data(), value.data() + comma, width).ec != std::errc{} ||
+        std::from_chars(value.data() + comma + 1, valueEnd, height).ec != std::errc{}) {
+      return std::nullopt;
+    }
     return std::pair{width, height};
   }
   return std::nullopt;
 }
 
-class Layout {
- public:
-  Layout(DiscRun& run, const SetupReads& reads) : run_(run), reads_(reads) {}
-
-  // Every element the viewer sees, in the order the set-up placed them.
-  std::vector<Placed> Shown() {
-    std::vector<Placed> shown;
-    const auto add = [&](const recording::Element& element, std::string name,
-                         std::string_view placeSection, std::string_view xKey,
-                         std::string_view yKey, std::string_view sizeSection) {
-      if (!element.visible) return;
-      int line = 0;
-      for (const auto& [section, key] : {std::pair{placeSection, xKey},
-                                         {placeSection, yKey},
-                                         {sizeSection, std::string_view("Width")},
-                                         {sizeSection, std::string_view("Height")}}) {
-        if (line == 0) line = reads_.LineOf(section, key);
-      }
-      shown.push_back({std::move(name), element.box, line});
-    };
-    add(Get("lblTitle"), "[Title] text", "Title", "XPos", "YPos", "Title");
-    for (const FrameElement& frame : kFrameElements) {
-      add(Get(frame.panel), Concat({"[", frame.section, "] frame"}), frame.section, "XPos", "YPos",
-          frame.section);
+// Every element the viewer sees, in the order the set-up placed them.
+std::vector<Placed> ShownElements(DiscRun& run, const SetupReads& reads) {
+  std::vector<Placed> shown;
+  const auto add = [&](const recording::Element& element, std::string name,
+                       std::string_view placeSection, std::string_view xKey, std::string_view yKey,
+                       std::string_view sizeSection) {
+    if (!element.visible) return;
+    int line = 0;
+    for (const auto& [section, key] : {std::pair{placeSection, xKey},
+                                       {placeSection, yKey},
+                                       {sizeSection, std::string_view("Width")},
+                                       {sizeSection, std::string_view("Height")}}) {
+      if (line == 0) line = reads.LineOf(section, key);
     }
-    for (const recording::Element* button : run_.platform.MovieButtons()) {
-      const std::string nn = TwoDigits(button->tag + 1);
-      add(*button, Concat({"movie button ", std::to_string(button->tag + 1)}), "Buttons",
-          Concat({"XPos", nn}), Concat({"YPos", nn}), "Buttons");
-    }
-    add(Get("btnFilterPack"), "[Filter] button", "Filter", "XPos", "YPos", "Filter");
-    add(Get("btnClose"), "[Close] button", "Close", "XPos", "YPos", "Close");
-    return shown;
+    shown.push_back({std::move(name), element.box, line});
+  };
+  const auto get = [&run](std::string_view name) -> const recording::Element& {
+    return run.platform.Get(std::string(name));
+  };
+  add(get("lblTitle"), "[Title] text", "Title", "XPos", "YPos", "Title");
+  for (const FrameElement& frame : kFrameElements) {
+    add(get(frame.panel), Concat({"[", frame.section, "] frame"}), frame.section, "XPos", "YPos",
+        frame.section);
   }
-
- private:
-  const recording::Element& Get(std::string_view name) {
-    return run_.platform.Get(std::string(name));
+  for (const recording::Element* button : run.platform.MovieButtons()) {
+    const std::string nn = TwoDigits(button->tag + 1);
+    add(*button, Concat({"movie button ", std::to_string(button->tag + 1)}), "Buttons",
+        Concat({"XPos", nn}), Concat({"YPos", nn}), "Buttons");
   }
-
-  DiscRun& run_;
-  const SetupReads& reads_;
-};
+  add(get("btnFilterPack"), "[Filter] button", "Filter", "XPos", "YPos", "Filter");
+  add(get("btnClose"), "[Close] button", "Close", "XPos", "YPos", "Close");
+  return shown;
+}
 
 struct BoxKey {
   std::size_t operator()(const platform::Box& box) const {
@@ -134,7 +127,7 @@ void CheckLayout(DiscRun& run, const ConfigLines& lines, Findings& findings) {
   const std::optional<std::pair<int, int>> client = ClientSize(run);
   if (!client) return;
   const SetupReads reads(run, lines);
-  const std::vector<Placed> shown = Layout(run, reads).Shown();
+  const std::vector<Placed> shown = ShownElements(run, reads);
   CappedFindings outside(findings, "elements outside the client area");
   CappedFindings sharing(findings, "elements sharing one box");
   CappedFindings overlapping(findings, "overlaps");
