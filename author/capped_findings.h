@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "findings.h"
 
@@ -32,6 +33,21 @@ class CappedFindings {
     Add(kind, std::move(file), line, severity, [&] { return std::move(message); });
   }
 
+  // As Add, for a finding whose file and line come with its message.
+  template <class MakeFinding>
+  void AddFinding(std::string_view kind, MakeFinding&& makeFinding) {
+    Count& count = counts_[std::string(kind)];
+    if (count.kept < kFindingsOfAKind) {
+      ++count.kept;
+      findings_.push_back(makeFinding());
+      return;
+    }
+    if (count.more++ == 0) {
+      Finding first = makeFinding();
+      count.firstMore = {std::move(first.file), first.line, Severity::Note, {}};
+    }
+  }
+
   // The findings kept and, at the first of those left out of each kind, the note.
   Findings Take();
 
@@ -43,6 +59,20 @@ class CappedFindings {
   };
   Findings findings_;
   std::map<std::string, Count, std::less<>> counts_;  // by kind: the notes come in one order
+};
+
+// One kind of finding in a capped report.
+class FindingsOfAKind {
+ public:
+  FindingsOfAKind(CappedFindings& all, std::string_view kind) : all_(all), kind_(kind) {}
+  template <class MakeFinding>
+  void Add(MakeFinding&& makeFinding) {
+    all_.AddFinding(kind_, std::forward<MakeFinding>(makeFinding));
+  }
+
+ private:
+  CappedFindings& all_;
+  std::string_view kind_;
 };
 
 }  // namespace author

@@ -37,10 +37,9 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   CheckKeys(check);
   CheckValues(check);
   CheckEncoding(check);
-  Findings findings = capped.Take();
-  CheckFiles(run, lines, findings);
-  CheckLayout(run, lines, findings);
-  return findings;
+  CheckFiles(run, lines, capped);
+  CheckLayout(run, lines, capped);
+  return capped.Take();
 }
 
 }  // namespace

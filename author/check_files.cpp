@@ -1,7 +1,287 @@
 #include "check_files.h"
 
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+#include "capped_findings.h"
+#include "check_text.h"
+#include "cp1254.h"
+#include "defaults.h"
+#include "disc_elements.h"
+#include "disc_files.h"
+#include "jpeg_header.h"
+#include "launcher_settings.h"
+#include "movie_buttons.h"
+#include "setup_reads.h"
+#include "text.h"
+
 namespace author {
 
-void CheckFiles(DiscRun&, const ConfigLines&, Findings&) {}
+namespace {
+
+// The path as a file system lists it when written exactly: UTF-8, '/' between folders, no empty
+// or "." parts.
+std::string Spelled(const std::string& path) {
+  const std::string utf8 = cp1254::ToUtf8(path);
+  std::string spelled = !utf8.empty() && (utf8[0] == '/' || utf8[0] == '\\') ? "/" : "";
+  for (std::size_t start = 0; start <= utf8.size();) {
+    std::size_t end = utf8.find_first_of("/\\", start);
+    if (end == std::string::npos) end = utf8.size();
+    const std::string_view part = std::string_view(utf8).substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (!spelled.empty() && spelled.back() != '/') spelled += '/';
+    spelled += part;
+  }
+  return spelled;
+}
+
+// Another spelling of the same name, as the launcher's lookup without letter case matches it.
+bool OtherLetterCase(const std::string& written, const std::string& actual) {
+  return written != actual &&
+         cp1254::ToLower(cp1254::FromUtf8(written)) == cp1254::ToLower(cp1254::FromUtf8(actual));
+}
+
+std::string Size(int width, int height) {
+  return Concat({std::to_string(width), "x", std::to_string(height)});
+}
+
+std::string Pixels(int count) {
+  return Concat({std::to_string(count), count == 1 ? " pixel" : " pixels"});
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += separator;
+    text += part;
+  }
+  return text;
+}
+
+// How a picture sits in its frame's area, centred as the launcher's backends place it (integer
+// halves truncated toward zero); nothing when it fits exactly.
+struct Fit {
+  bool cropped = false;
+  std::string text;
+};
+
+std::optional<Fit> FitOf(jpeg::Size picture, int width, int height) {
+  if (picture.width == width && picture.height == height) return std::nullopt;
+  std::vector<std::string> shown;
+  std::vector<std::string> margins;
+  const auto axis = [&](int area, int size, std::string_view shownName, std::string_view before,
+                        std::string_view after) {
+    const int origin = (area - size) / 2;
+    if (size > area) {
+      shown.push_back(Concat(
+          {shownName, " ", std::to_string(-origin), " to ", std::to_string(-origin + area - 1)}));
+    } else if (size < area) {
+      margins.push_back(Concat({Pixels(origin), " ", before, " and ",
+                                std::to_string(area - size - origin), " ", after}));
+    }
+  };
+  axis(width, picture.width, "columns", "left", "right");
+  axis(height, picture.height, "rows", "above", "below");
+  const bool wider = picture.width > width;
+  const bool taller = picture.height > height;
+  const std::string_view relation = wider && taller ? "larger than"
+                                    : wider         ? "wider than"
+                                    : taller        ? "taller than"
+                                                    : "smaller than";
+  std::string text = Concat({"the picture is ", Size(picture.width, picture.height), ", ", relation,
+                             " its ", Size(width, height), " frame; "});
+  if (wider || taller) {
+    text += "the frame shows its centre, ";
+    text += Joined(shown, " and ");
+    if (!margins.empty()) text += Concat({", with ", Joined(margins, ", ")});
+  } else {
+    text += Concat({"it is centred, with ", Joined(margins, ", ")});
+  }
+  return Fit{wider || taller, text};
+}
+
+struct FileState {
+  bool exists = false;
+  std::optional<std::string> actual;
+};
+
+class FileChecks {
+ public:
+  FileChecks(DiscRun& run, const SetupReads& reads, CappedFindings& findings)
+      : run_(run),
+        reads_(reads),
+        renamed_(findings, "names whose extension the launcher replaces"),
+        missingPictures_(findings, "missing pictures"),
+        missingMovies_(findings, "missing movies"),
+        missingInstallers_(findings, "missing installers"),
+        otherCase_(findings, "files found in another letter case"),
+        notJpeg_(findings, "pictures that are not JPEG"),
+        larger_(findings, "pictures larger than their frames"),
+        smaller_(findings, "pictures smaller than their frames") {}
+
+  void Frame(const FrameElement& frame) {
+    if (!run_.platform.Get(std::string(frame.panel)).visible) return;
+    const std::string file =
+        LauncherSettings.*frame.picture + std::string(defaults::kPictureExtension);
+    const std::string noPicture =
+        Concat({"the frame shows the NoPicture text ", Quoted(LauncherSettings.NoPictureText)});
+    const Read* read = reads_.Find(frame.section, "Picture");
+    if (read && read->text.empty() && !State(file).exists) {
+      Add(missingPictures_, frame.section, "Picture", Severity::Warning, [&] {
+        return Concat({Subject(frame.section, "Picture", false), " is empty",
+                       DefaultMark(frame.section, "Picture"), ": ", noPicture, "; [", frame.section,
+                       "] Visible=0 hides the frame"});
+      });
+      return;
+    }
+    if (!Named(frame.section, "Picture", file, defaults::kPictureExtension, Severity::Warning,
+               missingPictures_, [&] {
+                 return Concat({noPicture, " instead"});
+               })) {
+      return;
+    }
+    const recording::Element& image = run_.platform.Get(std::string(frame.image));
+    const std::string subject = Subject(frame.section, "Picture");
+    if (image.picture.empty()) {
+      const std::unique_ptr<platform::ByteSource> source = OpenFile(file);
+      Add(notJpeg_, frame.section, "Picture", Severity::Error, [&] {
+        return Concat(
+            {subject, ": ", Quoted(file), source ? " is not a JPEG picture" : " cannot be read",
+             ": the launcher reports it in an error box when the window opens, and ", noPicture});
+      });
+      return;
+    }
+    if (image.box.width <= 0 || image.box.height <= 0) return;
+    const std::unique_ptr<platform::ByteSource> source = OpenFile(file);
+    const std::optional<jpeg::Size> size = source ? jpeg::FrameSize(*source) : std::nullopt;
+    if (!size) return;
+    if (const std::optional<Fit> fit = FitOf(*size, image.box.width, image.box.height)) {
+      int line = reads_.LineOf(frame.section, "Picture");
+      if (line == 0) line = reads_.LineOf(frame.section, "Width");
+      if (line == 0) line = reads_.LineOf(frame.section, "Height");
+      (fit->cropped ? larger_ : smaller_).Add([&] {
+        return Finding{std::string(defaults::kConfigFile), line,
+                       fit->cropped ? Severity::Warning : Severity::Note,
+                       Concat({subject, ": ", fit->text})};
+      });
+    }
+  }
+
+  void Movie(std::size_t index) {
+    const std::string key = Concat({"File", TwoDigits(static_cast<int>(index) + 1)});
+    const std::string file =
+        LauncherSettings.MovieFiles[index] + std::string(defaults::kMovieExtension);
+    Named("Movie", key, file, defaults::kMovieExtension, Severity::Error, missingMovies_, [&] {
+      return Concat({"movie button ", std::to_string(index + 1), " shows ",
+                     Quoted(Concat({LauncherSettings.FileNotFoundText, ": ", file})),
+                     " instead of playing it"});
+    });
+  }
+
+  void Installer() {
+    if (!run_.platform.Get("btnFilterPack").visible) return;
+    const std::string file =
+        LauncherSettings.FilterPack + std::string(defaults::kInstallerExtension);
+    Named("Filter", "Pack", file, defaults::kInstallerExtension, Severity::Error,
+          missingInstallers_, [&] {
+            return Concat({"the installer button shows ",
+                           Quoted(Concat({LauncherSettings.FileNotFoundText, ": ", file})),
+                           " instead of running it"});
+          });
+  }
+
+ private:
+  // The key naming a file and the name it gave, said to be the default when it is.
+  std::string Subject(std::string_view section, std::string_view key, bool withValue = true) const {
+    std::string subject = Concat({"[", section, "] ", key});
+    if (!withValue) return subject;
+    const Read* read = reads_.Find(section, key);
+    return Concat({subject, " ", Quoted(read ? read->text : ""), DefaultMark(section, key)});
+  }
+
+  std::string DefaultMark(std::string_view section, std::string_view key) const {
+    return reads_.IsDefault(section, key) ? " (the default)" : "";
+  }
+
+  template <class Message>
+  void Add(FindingsOfAKind& kind, std::string_view section, std::string_view key, Severity severity,
+           Message&& message) {
+    kind.Add([&] {
+      return Finding{std::string(defaults::kConfigFile), reads_.LineOf(section, key), severity,
+                     message()};
+    });
+  }
+
+  // The name as the launcher turns it into `file`, and whether that file is there and in which
+  // letter case; true when it is there.
+  bool Named(std::string_view section, std::string_view key, const std::string& file,
+             std::string_view extension, Severity missingSeverity, FindingsOfAKind& missing,
+             const std::function<std::string()>& missingEffect) {
+    const Read* read = reads_.Find(section, key);
+    if (read && !SameName(read->text, file)) {
+      Add(renamed_, section, key, Severity::Warning, [&] {
+        return Concat({Subject(section, key),
+                       ": the launcher drops the last four characters and adds \"", extension,
+                       "\", so it looks for ", Quoted(file)});
+      });
+    }
+    const FileState& state = State(file);
+    if (!state.exists) {
+      Add(missing, section, key, missingSeverity, [&] {
+        return Concat(
+            {Subject(section, key), ": ", Quoted(file), " is missing; ", missingEffect()});
+      });
+      return false;
+    }
+    if (state.actual && OtherLetterCase(Spelled(file), *state.actual)) {
+      Add(otherCase_, section, key, Severity::Note, [&] {
+        return Concat({Subject(section, key), ": ", Quoted(file), " is found as \"", *state.actual,
+                       "\", in another letter case: fine on Windows, and the Linux launcher "
+                       "finds it by its fallback"});
+      });
+    }
+    return true;
+  }
+
+  // Many buttons name the same few files: each is looked up once.
+  const FileState& State(const std::string& file) {
+    const auto [entry, added] = states_.try_emplace(file);
+    if (added) {
+      entry->second.exists = lookup_.FileExists(file);
+      if (entry->second.exists) entry->second.actual = lookup_.ActualPath(file);
+    }
+    return entry->second;
+  }
+
+  DiscRun& run_;
+  const SetupReads& reads_;
+  FindingsOfAKind renamed_;
+  FindingsOfAKind missingPictures_;
+  FindingsOfAKind missingMovies_;
+  FindingsOfAKind missingInstallers_;
+  FindingsOfAKind otherCase_;
+  FindingsOfAKind notJpeg_;
+  FindingsOfAKind larger_;
+  FindingsOfAKind smaller_;
+  DiscLookup lookup_;
+  std::unordered_map<std::string, FileState> states_;
+};
+
+}  // namespace
+
+void CheckFiles(DiscRun& run, const ConfigLines& lines, CappedFindings& findings) {
+  if (!run.configFound) return;
+  const SetupReads reads(run, lines);
+  FileChecks checks(run, reads, findings);
+  for (const FrameElement& frame : kFrameElements) checks.Frame(frame);
+  // The movies of the buttons there are: one the system could not create plays nothing.
+  const auto& buttons = LauncherSettings.MovieButtons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]) checks.Movie(i);
+  }
+  checks.Installer();
+}
 
 }  // namespace author

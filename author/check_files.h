@@ -2,17 +2,17 @@
 // places what it shows. Both look at the launcher's own set-up of the disc.
 #pragma once
 
+#include "capped_findings.h"
 #include "config_lines.h"
 #include "disc_run.h"
-#include "findings.h"
 
 namespace author {
 
 // Pictures, movies and the installer: their names as the launcher turns them into paths, and
 // whether each is there, in which letter case, and of its kind.
-void CheckFiles(DiscRun& run, const ConfigLines& lines, Findings& findings);
+void CheckFiles(DiscRun& run, const ConfigLines& lines, CappedFindings& findings);
 
 // Boxes outside the client area, boxes that overlap, buttons sharing one box.
-void CheckLayout(DiscRun& run, const ConfigLines& lines, Findings& findings);
+void CheckLayout(DiscRun& run, const ConfigLines& lines, CappedFindings& findings);
 
 }  // namespace author

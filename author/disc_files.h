@@ -2,9 +2,11 @@
 // relative to the current directory.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "byte_source.h"
 #include "desktop_start.h"
 #include "platform.h"
 
@@ -13,6 +15,9 @@ namespace author {
 // The launcher's own file test and read.
 bool FileExists(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
+// The regular file for reading parts of it, as the launcher opens a picture; null when it is
+// missing or cannot be read.
+std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path);
 
 // The entry's path as the file system spells it (UTF-8, '/' between folders), when the path names
 // an entry in any letter case; on Linux this is the entry the launcher's fallback finds.
@@ -21,5 +26,21 @@ std::optional<std::string> ActualPath(const std::string& path);
 // What the Linux launcher has xdg-open do for the request, its files found from the current
 // directory as that launcher finds them; nothing when it would start nothing.
 std::optional<platform::DesktopStart> LinuxStart(const platform::ShellRequest& request);
+// FileExists and ActualPath for many names on one disc whose files do not change meanwhile: a
+// folder listed to find a name in another letter case is listed once, not once a name.
+class DiscLookup {
+ public:
+  DiscLookup();
+  ~DiscLookup();
+  DiscLookup(const DiscLookup&) = delete;
+  DiscLookup& operator=(const DiscLookup&) = delete;
+
+  bool FileExists(const std::string& path);
+  std::optional<std::string> ActualPath(const std::string& path);
+
+ private:
+  struct Listings;
+  std::unique_ptr<Listings> listings_;
+};
 
 }  // namespace author

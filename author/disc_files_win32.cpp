@@ -5,6 +5,7 @@
 #include "cp1254.h"
 #include "disc_files.h"
 #include "file_access.h"
+#include "file_source.h"
 #include "wide_text.h"
 
 namespace author {
@@ -12,6 +13,12 @@ namespace author {
 bool FileExists(const std::string& path) { return win32::FileExists(path); }
 
 std::optional<std::string> ReadFile(const std::string& path) { return win32::ReadWholeFile(path); }
+
+std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
+  std::optional<win32::FileSource> file = win32::FileSource::Open(path);
+  if (!file) return nullptr;
+  return std::make_unique<win32::FileSource>(std::move(*file));
+}
 
 std::optional<std::string> ActualPath(const std::string& path) {
   // Each component as the directory lists it: the file system matches without letter case and
@@ -70,6 +77,16 @@ std::optional<std::string> Directory(const std::string& path) {
 
 std::optional<platform::DesktopStart> LinuxStart(const platform::ShellRequest& request) {
   return platform::PlanDesktopStart(request, {AbsoluteFile, Directory});
-}
+  // The system matches names without letter case itself: nothing to keep.
+  struct DiscLookup::Listings {};
+
+  DiscLookup::DiscLookup() = default;
+  DiscLookup::~DiscLookup() = default;
+
+  bool DiscLookup::FileExists(const std::string& path) { return author::FileExists(path); }
+
+  std::optional<std::string> DiscLookup::ActualPath(const std::string& path) {
+    return author::ActualPath(path);
+  }
 
 }  // namespace author

@@ -51,7 +51,27 @@ std::optional<std::string> FindIgnoringCase(const std::string& directory,
 
 }  // namespace
 
-std::optional<std::string> ResolvePath(const std::string& path) {
+std::optional<std::string> FolderListings::Find(const std::string& directory,
+                                                const std::string& folded) {
+  const auto [folder, added] = folders_.try_emplace(directory);
+  if (added) {
+    const std::unique_ptr<DIR, DirCloser> dir(
+        ::opendir(directory.empty() ? "." : directory.c_str()));
+    while (const dirent* entry = dir ? ::readdir(dir.get()) : nullptr) {
+      std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      const std::optional<std::string> key = Folded(name);
+      if (!key) continue;
+      const auto [match, inserted] = folder->second.try_emplace(*key, name);
+      if (!inserted && name < match->second) match->second = std::move(name);
+    }
+  }
+  const auto match = folder->second.find(folded);
+  if (match == folder->second.end()) return std::nullopt;
+  return match->second;
+}
+
+std::optional<std::string> ResolvePath(const std::string& path, FolderListings* listings) {
   const std::string utf8 = cp1254::ToUtf8(path);
   if (utf8.empty()) return std::nullopt;
   std::string resolved = (utf8.front() == '/' || utf8.front() == '\\') ? "/" : "";
@@ -69,16 +89,17 @@ std::optional<std::string> ResolvePath(const std::string& path) {
     }
     if (component == "..") return std::nullopt;
     const std::optional<std::string> folded = Folded(component);
-    const std::optional<std::string> match =
-        folded ? FindIgnoringCase(resolved, *folded) : std::nullopt;
+    const std::optional<std::string> match = !folded    ? std::nullopt
+                                             : listings ? listings->Find(resolved, *folded)
+                                                        : FindIgnoringCase(resolved, *folded);
     if (!match) return std::nullopt;
     resolved = Join(resolved, *match);
   }
   return resolved.empty() ? "." : resolved;
 }
 
-bool FileExists(const std::string& path) {
-  const std::optional<std::string> resolved = ResolvePath(path);
+bool FileExists(const std::string& path, FolderListings* listings) {
+  const std::optional<std::string> resolved = ResolvePath(path, listings);
   struct stat info;
   return resolved && ::stat(resolved->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

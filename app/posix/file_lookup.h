@@ -4,15 +4,30 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace posix {
 
+// The folders a lookup has listed to match a name without regard to letter case, kept for the
+// lookups that follow: for a tool that looks up thousands of names on a disc that does not change
+// meanwhile. The launcher looks up a few names and keeps no listing.
+class FolderListings {
+ public:
+  // Of the folder's entries whose folded name is `folded`, the first in byte order.
+  std::optional<std::string> Find(const std::string& directory, const std::string& folded);
+
+ private:
+  // By folder, then by folded name: that entry's name.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders_;
+};
+
 // The existing file system path (UTF-8) for a Windows-1254 path, relative to the current
-// directory unless absolute; nothing when no such entry exists.
-std::optional<std::string> ResolvePath(const std::string& path);
+// directory unless absolute; nothing when no such entry exists. Folders listed for another
+// letter case are kept in `listings` when one is given.
+std::optional<std::string> ResolvePath(const std::string& path, FolderListings* listings = nullptr);
 
 // True for an existing regular file (directories do not count).
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& path, FolderListings* listings = nullptr);
 
 // The whole regular file, or nothing when it is absent, cannot be read or is no regular file (a
 // FIFO or device is neither waited on nor read).

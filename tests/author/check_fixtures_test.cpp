@@ -71,6 +71,10 @@ TEST_P(CheckFixture, ReportsExactlyWhatIsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Discs, CheckFixture, testing::ValuesIn(Discs()),
-                         [](const testing::TestParamInfo<Disc>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Disc>& info) {
+                           std::string name = info.param.name;  // a test name has no '-'
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 }  // namespace

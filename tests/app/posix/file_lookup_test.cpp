@@ -59,9 +59,12 @@ TEST_F(FileLookupTest, ResolvesWindowsPathsFromTheCurrentDirectory) {
       {"Autorun.inf\\Window", std::nullopt},
       {"", std::nullopt},
   };
+  // Listings kept from one lookup to the next find the same, whichever lookup listed a folder.
+  posix::FolderListings listings;
   for (const ResolveCase& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(posix::ResolvePath(c.path), c.found);
+    EXPECT_EQ(posix::ResolvePath(c.path, &listings), c.found);
   }
 }
 
