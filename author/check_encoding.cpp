@@ -4,7 +4,6 @@
 
 #include "check_text.h"
 #include "cp1254.h"
-#include "utf8.h"
 
 namespace author {
 
@@ -21,7 +20,7 @@ constexpr std::size_t kNamedCharacters = 5;
 bool LooksLikeUtf8(std::string_view text) {
   bool beyondAscii = false;
   for (std::size_t at = 0; at < text.size();) {
-    const std::optional<char32_t> character = NextUtf8(text, at);
+    const std::optional<char32_t> character = cp1254::NextUtf8(text, at);
     if (!character) return false;
     beyondAscii |= *character >= 0x80;
   }
@@ -33,7 +32,7 @@ template <class OnCharacter>
 void ForEachCharacter(std::string_view text, bool utf16, OnCharacter&& onCharacter) {
   if (!utf16) {
     for (std::size_t at = 0; at < text.size();)
-      onCharacter(NextUtf8(text, at).value_or(kMalformed));
+      onCharacter(cp1254::NextUtf8(text, at).value_or(kMalformed));
     return;
   }
   const std::size_t units = text.size() / 2;  // an odd last byte is dropped, as the reader does
@@ -57,7 +56,7 @@ void ForEachCharacter(std::string_view text, bool utf16, OnCharacter&& onCharact
 std::string CharacterName(char32_t character) {
   if (character == kMalformed) return "bytes that are not UTF-8";
   std::string name = "\"";
-  AppendUtf8(name, character);
+  cp1254::AppendUtf8(name, character);
   char code[16];
   std::snprintf(code, sizeof code, "\" (U+%04X)", static_cast<unsigned>(character));
   return name + code;
@@ -105,7 +104,7 @@ void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16)
     const auto [entry, isNew] = shown.try_emplace(character);
     if (isNew) {
       std::string utf8;
-      AppendUtf8(utf8, character);
+      cp1254::AppendUtf8(utf8, character);
       entry->second = cp1254::FromUtf8(utf8) != "?";
     }
     return entry->second;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "utf8.h"
+#include "cp1254.h"
 
 namespace author {
 
@@ -55,7 +55,7 @@ std::string JsonString(std::string_view text) {
   std::string json = "\"";
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t start = at;
-    const std::optional<char32_t> character = NextUtf8(text, at);
+    const std::optional<char32_t> character = cp1254::NextUtf8(text, at);
     if (!character) {
       json += "\\ufffd";
       continue;

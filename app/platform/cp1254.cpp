@@ -61,21 +61,40 @@ char Encode(char32_t codePoint) {
   return found != kBeyondLatin1.end() && found->codePoint == codePoint ? found->byte : '?';
 }
 
+// One character from the UTF-16 units unitAt(0..count) starting at unit i, which it advances past.
+template <class UnitAt>
+char NextUtf16(const UnitAt& unitAt, std::size_t count, std::size_t& i) {
+  const char16_t unit = unitAt(i++);
+  if (unit >= 0xD800 && unit <= 0xDBFF && i < count) {
+    const char16_t next = unitAt(i);
+    if (next >= 0xDC00 && next <= 0xDFFF) {
+      ++i;  // a character beyond the BMP: no Windows-1254 form
+      return '?';
+    }
+  }
+  return Encode(unit);  // a lone surrogate has no form either
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {  // every Windows-1254 character lies in the BMP
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
 
-// Decodes one UTF-8 sequence at utf8[pos] and advances pos. A malformed sequence yields nothing
-// and consumes its maximal valid prefix (at least one byte), so each gives exactly one '?'.
 std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(utf8[pos++]);
   if (lead < 0x80) return lead;
@@ -110,22 +129,6 @@ std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos) {
   }
   return cp;
 }
-
-// One character from the UTF-16 units unitAt(0..count) starting at unit i, which it advances past.
-template <class UnitAt>
-char NextUtf16(const UnitAt& unitAt, std::size_t count, std::size_t& i) {
-  const char16_t unit = unitAt(i++);
-  if (unit >= 0xD800 && unit <= 0xDBFF && i < count) {
-    const char16_t next = unitAt(i);
-    if (next >= 0xDC00 && next <= 0xDFFF) {
-      ++i;  // a character beyond the BMP: no Windows-1254 form
-      return '?';
-    }
-  }
-  return Encode(unit);  // a lone surrogate has no form either
-}
-
-}  // namespace
 
 std::string ToUtf8(std::string_view text) {
   std::string out;

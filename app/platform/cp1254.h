@@ -1,6 +1,7 @@
 // Windows-1254 (Turkish) text: conversions at a backend's edge and letter case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ std::string FromUtf16(std::u16string_view utf16);
 // so a file's buffer is reused. `from` skips a byte-order mark.
 void FromUtf8InPlace(std::string& text, std::size_t from = 0);
 void FromUtf16LeInPlace(std::string& text, std::size_t from = 0);
+
+// One character at a time. NextUtf8 decodes the sequence at utf8[pos] and advances pos; a
+// malformed one yields nothing and consumes its maximal valid prefix (at least one byte).
+std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
+void AppendUtf8(std::string& out, char32_t character);
 
 // Lower case of one Windows-1254 character ('I' gives 'i', 0xDD 'İ' gives 'i').
 char ToLower(char c);
