@@ -77,16 +77,18 @@ std::optional<std::string> Directory(const std::string& path) {
 
 std::optional<platform::DesktopStart> LinuxStart(const platform::ShellRequest& request) {
   return platform::PlanDesktopStart(request, {AbsoluteFile, Directory});
-  // The system matches names without letter case itself: nothing to keep.
-  struct DiscLookup::Listings {};
+}
 
-  DiscLookup::DiscLookup() = default;
-  DiscLookup::~DiscLookup() = default;
+// The system matches names without letter case itself: nothing to keep.
+struct DiscLookup::Listings {};
 
-  bool DiscLookup::FileExists(const std::string& path) { return author::FileExists(path); }
+DiscLookup::DiscLookup() = default;
+DiscLookup::~DiscLookup() = default;
 
-  std::optional<std::string> DiscLookup::ActualPath(const std::string& path) {
-    return author::ActualPath(path);
-  }
+bool DiscLookup::FileExists(const std::string& path) { return author::FileExists(path); }
+
+std::optional<std::string> DiscLookup::ActualPath(const std::string& path) {
+  return author::ActualPath(path);
+}
 
 }  // namespace author
