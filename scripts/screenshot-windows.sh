@@ -18,25 +18,12 @@ set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     </dev/null >/dev/null 2>&1
 }
-launcher=
 trap 'kill "$launcher" 2>/dev/null || true; set_dpi 96; stop_windows_session' EXIT
 
-# screenshot DPI FILE: the main window, its caption the title after ten blanks.
+# screenshot DPI FILE: the main window at that density.
 screenshot() {
   set_dpi "$1"
-  wine Autorun.exe </dev/null >/dev/null 2>&1 &
-  launcher=$!
-  local window
-  window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$launcher" --name '^ {10}' |
-    head -n 1)
-  if [ -z "$window" ]; then
-    echo "Autorun.exe showed no window within 20 s" >&2
-    exit 1
-  fi
-  sleep 1  # pictures drawn
-  import -window "$window" "$2"
-  kill "$launcher"
-  wait "$launcher" || true  # the next start must not meet this one
+  shoot_autorun "$2" || exit 1
   echo "Screenshot of Autorun.exe on the sample disc at $1 dpi: $2"
 }
 screenshot 96 "$root/docs/screenshot-windows.png"

@@ -81,3 +81,24 @@ wine wineboot </dev/null >/dev/null 2>&1
 # The pointer rests in a corner, off every window (Wine's desktop puts it in the middle): over a
 # control it would show the control's hint.
 xdotool mousemove 0 0
+
+# shoot_autorun FILE: starts Autorun.exe of the current folder, saves its main window (its caption
+# is the title after ten blanks) to FILE once its pictures are drawn, and ends it; status 1 when
+# no window came. Meanwhile its process is $launcher, for the caller's exit trap.
+launcher=
+shoot_autorun() {
+  wine Autorun.exe </dev/null >/dev/null 2>&1 &
+  launcher=$!
+  local window
+  window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$launcher" --name '^ {10}' |
+    head -n 1) || true
+  if [ -z "$window" ]; then
+    echo "$PWD/Autorun.exe showed no window within 20 s" >&2
+    return 1
+  fi
+  sleep 1  # pictures drawn
+  import -window "$window" "$1"
+  kill "$launcher"
+  wait "$launcher" || true  # the next start must not meet this one
+  launcher=
+}

@@ -10,27 +10,12 @@ reference="$build/disc-test-reference"
 rm -rf "$reference"
 cp -R "$author/." "$reference"
 cp "$build/app/win32/Autorun.exe" "$reference/"
-launcher=
 trap 'kill "$launcher" 2>/dev/null || true; rm -rf "$reference"; stop_windows_session' EXIT
 
-# shoot FOLDER FILE: Autorun.exe of FOLDER started there, its main window saved (the caption is
-# the title after ten blanks).
+# shoot FOLDER FILE: Autorun.exe of FOLDER started there, its main window saved.
 shoot() {
-  local window
   cd "$1"
-  wine Autorun.exe </dev/null >/dev/null 2>&1 &
-  launcher=$!
-  window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$launcher" --name '^ {10}' |
-    head -n 1) || true
-  if [ -z "$window" ]; then
-    echo "$1/Autorun.exe showed no window within 20 s" >&2
-    return 1
-  fi
-  sleep 1  # pictures drawn
-  import -window "$window" "$2"
-  kill "$launcher"
-  wait "$launcher" || true  # the next start must not meet this one
-  launcher=
+  shoot_autorun "$2"
 }
 shoot "$reference" "$shots/windows-built.png"
 shoot "$disc" "$shots/windows-disc.png"
