@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "utf8_text.h"
+
 namespace e2e {
 
 namespace {
@@ -14,16 +16,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr wchar_t kMessageBoxClass[] = L"#32770";
 constexpr int kMessageTextId = 0xFFFF;
-
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-  return bytes;
-}
 
 std::vector<HWND> TopLevel() {
   std::vector<HWND> windows;

@@ -6,17 +6,11 @@
 
 #include <string>
 
+#include "utf8_text.h"
+
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-  return bytes;
-}
+using e2e::Utf8;
 
 std::wstring CurrentDirectory() {
   std::wstring directory(::GetCurrentDirectoryW(0, nullptr), L'\0');

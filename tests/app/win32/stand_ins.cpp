@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "launcher_process.h"
+#include "utf8_text.h"
 
 namespace e2e {
 
@@ -16,16 +17,6 @@ constexpr wchar_t kLogVariable[] = L"LAUNCHER_STAND_IN_LOG";
 constexpr wchar_t kPlayer[] = L"C:\\Program Files\\Windows Media Player\\mplayer2.exe";
 constexpr wchar_t kMovieType[] = L".avi";
 constexpr wchar_t kProgramId[] = L"DiscLauncherTest.Movie";
-
-std::wstring FromUtf8(const std::string& bytes) {
-  if (bytes.empty()) return {};
-  const int size =
-      ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(size), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
-                        size);
-  return text;
-}
 
 std::optional<std::wstring> Environment(const wchar_t* name) {
   const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);
