@@ -5,6 +5,7 @@
 
 #include "builtin_skin.h"
 #include "jpeg_header.h"
+#include "picture_error.h"
 
 namespace recording {
 
@@ -80,9 +81,12 @@ class RecordedImage : public platform::Image, Recorded {
   void SetVisible(bool visible) override { Visible(visible); }
   void LoadPicture(const platform::Text& fileName) override {
     Set("Picture", fileName);
-    const std::string data = platform_.ReadFile(fileName).value_or("");
-    platform::MemorySource source(data);
-    if (!jpeg::FrameSize(source)) throw platform::Error("Not a JPEG picture: " + fileName);
+    const std::optional<std::string> data = platform_.ReadFile(fileName);
+    if (!data) throw platform::PictureError(platform::PictureProblem::CannotOpen, fileName);
+    platform::MemorySource source(*data);
+    if (!jpeg::FrameSize(source)) {
+      throw platform::PictureError(platform::PictureProblem::NotJpeg, fileName);
+    }
     element_.picture = fileName;
   }
   void SetOnPictureFailed(std::function<void()> handler) override {
