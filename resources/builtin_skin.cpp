@@ -81,7 +81,7 @@ constexpr Look kButtonPressed{.top = {170, 174, 181},
                               .text = {0, 0, 0}};
 
 constexpr Section kButton{
-    .name = "BUTTON",
+    .name = kButtonSection,
     .cornerRadius = 4,
     .normal = {.top = {246, 247, 249},
                .bottom = {196, 200, 206},

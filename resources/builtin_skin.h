@@ -62,6 +62,8 @@ Grain BrushGrain(std::uint32_t row, int strength);
 
 // The window background's section.
 inline constexpr std::string_view kFormSection = "FORM";
+// Buttons, the designed ones and those made at run time.
+inline constexpr std::string_view kButtonSection = "BUTTON";
 // The window's title bar (its outline is the window's border) and the buttons on it.
 inline constexpr std::string_view kCaptionSection = "CAPTION";
 inline constexpr std::string_view kCaptionButtonSection = "CAPTIONBUTTON";

@@ -78,6 +78,14 @@ struct Frame {
 };
 inline constexpr Frame kSkinnedFrame{};
 
+// A movie button made at run time gets the skinned button class's own box until the launcher
+// places it.
+inline constexpr Box kRuntimeButtonBox{0, 0, 75, 25};
+// Outline and bevel ring together, where the skin does not set them: a button's outline and a
+// one-pixel ring, a title-bar button's outline alone.
+inline constexpr int kButtonBevel = 2;
+inline constexpr int kCaptionButtonBevel = 1;
+
 extern const Form kMainForm;
 extern const std::array<Element, 10> kMainFormElements;
 

@@ -13,8 +13,6 @@ namespace qtbackend {
 namespace {
 
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
-// Outline and a one-pixel bevel ring.
-constexpr int kButtonBevel = 2;
 
 }  // namespace
 
@@ -119,7 +117,8 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   }
   const skin::Look& look = section->For(CurrentState());
   QPainter painter(this);
-  PaintSurface(painter, rect(), event->rect(), *section, look, section->BevelFor(kButtonBevel));
+  PaintSurface(painter, rect(), event->rect(), *section, look,
+               section->BevelFor(design::kButtonBevel));
   painter.setPen(ToQColor(look.text));
   painter.drawText(isDown() ? rect().translated(1, 1) : rect(), kCaptionFlags, text());
 }

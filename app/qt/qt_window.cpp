@@ -22,10 +22,7 @@ constexpr char kEscape = '\x1B';
 constexpr char kReturn = '\r';
 constexpr char kBackspace = '\b';
 constexpr char kTab = '\t';
-constexpr std::string_view kButtonSection = "BUTTON";
 constexpr design::Frame kFrame = design::kSkinnedFrame;
-// The skinned button class's own box.
-constexpr platform::Box kRuntimeButtonBox{0, 0, 75, 25};
 
 // The character a key press types, as the launcher's key handler sees it; nothing for keys that
 // type none (arrows, function keys, modifiers, Delete).
@@ -149,7 +146,8 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
                                                : skin::State::Normal;
     QColor mark = ink;
     if (buttons) {
-      PaintSurface(painter, box, box, *buttons, buttons->For(state), buttons->BevelFor(1));
+      PaintSurface(painter, box, box, *buttons, buttons->For(state),
+                   buttons->BevelFor(design::kCaptionButtonBevel));
       mark = ToQColor(buttons->For(state).text);
     }
     painter.setPen(QPen(mark, 1));
@@ -336,9 +334,9 @@ std::unique_ptr<platform::Button> QtWindow::CreateButton(const design::Element& 
 
 std::unique_ptr<platform::Button> QtWindow::CreateRuntimeButton() {
   // The window's font and colours come by inheritance.
-  auto* widget = new ButtonWidget(skins_, kButtonSection, &widget_->Client());
+  auto* widget = new ButtonWidget(skins_, skin::kButtonSection, &widget_->Client());
   auto button = std::make_unique<QtButton>(widget);
-  button->SetBounds(kRuntimeButtonBox);
+  button->SetBounds(design::kRuntimeButtonBox);
   button->SetTabStop(true);
   button->SetVisible(true);
   return button;

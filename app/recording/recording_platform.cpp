@@ -181,7 +181,7 @@ std::unique_ptr<platform::Button> RecordedWindow::CreateRuntimeButton() {
   }
   Element& element = platform_.NewElement("MovieButton" + std::to_string(++runtimeButtons_),
                                           design::Kind::Button, {});
-  element.box = {0, 0, 75, 25};
+  element.box = design::kRuntimeButtonBox;
   return std::make_unique<RecordedButton>(platform_, element);
 }
 

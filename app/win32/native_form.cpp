@@ -17,8 +17,6 @@ constexpr wchar_t kFormClass[] = L"TfrmMain";
 constexpr wchar_t kPanelClass[] = L"TsPanel";
 // The system's button procedure, under the launcher's own.
 WNDPROC systemButtonProc = nullptr;
-// Outline and a one-pixel bevel ring.
-constexpr int kButtonBevel = 2;
 constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 template <class State>
@@ -235,7 +233,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   if (const skin::Section* section = button.form->skins.Section(button.section)) {
     button.form->PaintBackdrop(dc, item.hwndItem, exposed);
     const skin::Look& look = section->For(state);
-    PaintSurface(dc, rect, exposed, *section, look, section->BevelFor(kButtonBevel), scale);
+    PaintSurface(dc, rect, exposed, *section, look, section->BevelFor(design::kButtonBevel), scale);
     DrawCaption(dc, caption, textArea, button.font, ToColorRef(look.text), kCaptionFormat);
   } else {
     RECT face = rect;

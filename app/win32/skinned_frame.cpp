@@ -124,7 +124,8 @@ void SkinnedFrame::Paint(HWND window) const {
       COLORREF ink = ::GetSysColor(COLOR_BTNTEXT);
       if (buttons) {
         const skin::Look& buttonLook = buttons->For(state);
-        PaintSurface(dc, box, box, *buttons, buttonLook, buttons->BevelFor(1), scale_);
+        PaintSurface(dc, box, box, *buttons, buttonLook,
+                     buttons->BevelFor(design::kCaptionButtonBevel), scale_);
         ink = ToColorRef(buttonLook.text);
       } else {
         RECT face = box;

@@ -7,9 +7,6 @@ namespace win32 {
 
 namespace {
 
-constexpr std::string_view kButtonSection = "BUTTON";
-// The skinned button class's own box.
-constexpr platform::Box kRuntimeButtonBox{0, 0, 75, 25};
 constexpr std::string_view kCannotCreate =
     "D\xFC\xF0me olu\xFEturulam\xFDyor";  // "Düğme oluşturulamıyor"
 
@@ -111,7 +108,7 @@ std::unique_ptr<platform::Button> Win32Window::CreateButton(const design::Elemen
 
 std::unique_ptr<platform::Button> Win32Window::CreateRuntimeButton() {
   // The window's font and colours.
-  auto button = MakeButton(kButtonSection, font_, kRuntimeButtonBox, true);
+  auto button = MakeButton(skin::kButtonSection, font_, design::kRuntimeButtonBox, true);
   button->SetVisible(true);
   return button;
 }
