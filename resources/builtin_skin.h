@@ -26,6 +26,14 @@ struct Look {
 
 enum class State { Normal, Hot, Pressed, Focused };
 
+// The look a button shows: held down over under the mouse over focused (or the default one).
+constexpr State ButtonLookState(bool pressed, bool hot, bool focusedOrDefault) {
+  if (pressed) return State::Pressed;
+  if (hot) return State::Hot;
+  if (focusedOrDefault) return State::Focused;
+  return State::Normal;
+}
+
 struct Section {
   std::string_view name;
   int cornerRadius = 0;

@@ -103,10 +103,7 @@ ButtonWidget::ButtonWidget(const platform::SkinLibrary& skins, std::string_view 
 }
 
 skin::State ButtonWidget::CurrentState() const {
-  if (isDown()) return skin::State::Pressed;
-  if (underMouse()) return skin::State::Hot;
-  if (hasFocus() || isDefault()) return skin::State::Focused;
-  return skin::State::Normal;
+  return skin::ButtonLookState(isDown(), underMouse(), hasFocus() || isDefault());
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {

@@ -217,14 +217,8 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
   const HDC dc = buffer.Dc();
   const Scale& scale = button.form->scale;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  skin::State state = skin::State::Normal;
-  if (pressed) {
-    state = skin::State::Pressed;
-  } else if (button.hot) {
-    state = skin::State::Hot;
-  } else if ((item.itemState & ODS_FOCUS) != 0 || button.isDefault) {
-    state = skin::State::Focused;
-  }
+  const skin::State state = skin::ButtonLookState(
+      pressed, button.hot, (item.itemState & ODS_FOCUS) != 0 || button.isDefault);
   wchar_t text[512];
   const int length = ::GetWindowTextW(item.hwndItem, text, static_cast<int>(std::size(text)));
   const std::wstring caption(text, static_cast<std::size_t>(std::max(0, length)));
