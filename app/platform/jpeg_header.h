@@ -1,11 +1,15 @@
 // The frame header of a JPEG picture: its size, read from the markers before the image data.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "byte_source.h"
 
 namespace jpeg {
+
+// What a decoder may take for the buffers of a whole picture, on every platform.
+inline constexpr std::uint64_t kDecodeMemoryCap = 256 * 1024 * 1024;
 
 struct Size {
   int width = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "file_source.h"
+#include "jpeg_header.h"
 
 namespace qtbackend {
 
@@ -22,10 +23,9 @@ namespace {
 
 // Bytes read from the source at a time.
 constexpr std::size_t kChunkSize = 64 * 1024;
-// What libjpeg may take for buffers of the whole picture, which progressive and other multi-scan
-// pictures need whatever part is asked for: two bytes a pixel for a grayscale picture, three for
-// a colour one with halved chroma.
-constexpr long kMemoryCap = 256L * 1024 * 1024;
+// libjpeg takes buffers of the whole picture for progressive and other multi-scan pictures,
+// whatever part is asked for: two bytes a pixel for a grayscale picture, three for a colour one
+// with halved chroma. jpeg::kDecodeMemoryCap bounds them.
 // Every scan of a progressive picture passes over all of its blocks, so that a small file of
 // many scans would cost as much as a huge picture; TurboJPEG stops at the same count.
 constexpr int kMaxScans = 500;
@@ -107,7 +107,7 @@ void EndInput(j_decompress_ptr) {}
 bool Start(Decoder& d, const QRect& part, Target& target) {
   if (setjmp(d.exit)) return false;
   jpeg_create_decompress(&d.info);
-  d.info.mem->max_memory_to_use = kMemoryCap;
+  d.info.mem->max_memory_to_use = static_cast<long>(jpeg::kDecodeMemoryCap);
   d.info.src = &d.input;
   d.info.progress = &d.progress;
   jpeg_read_header(&d.info, TRUE);

@@ -20,9 +20,8 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 // Wine's decoder decodes the whole picture into memory, whatever part is asked for, so that the
-// picture's size is what bounds time and memory. This is the Linux decoder's cap, at the four bytes
-// a pixel the decoder takes at most (CMYK).
-constexpr std::uint64_t kMemoryCap = 256 * 1024 * 1024;
+// picture's size is what bounds time and memory: jpeg::kDecodeMemoryCap, at the four bytes a pixel
+// the decoder takes at most (CMYK).
 constexpr std::uint64_t kMaxBytesPerPixel = 4;
 
 constexpr char kEndOfImage[] = {'\xFF', '\xD9'};
@@ -115,7 +114,7 @@ std::optional<PicturePart> DecodeJpegPart(platform::ByteSource& source, std::uin
   if (!declared || !Within(part, declared->width, declared->height) ||
       static_cast<std::uint64_t>(declared->width) * static_cast<std::uint64_t>(declared->height) *
               kMaxBytesPerPixel >
-          kMemoryCap) {
+          jpeg::kDecodeMemoryCap) {
     return std::nullopt;
   }
   try {
