@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
+#include "name_hash.h"
 #include "unique_fd.h"
 
 namespace posix {
@@ -94,15 +94,8 @@ std::string SafeFileName(const platform::Text& name) {
     }
   }
   if (safe.size() <= kMaxFileNameLength) return safe;
-  // FNV-1a of the whole name; the '-' keeps shortened names apart from all others.
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  std::string suffix(16, '0');
-  for (std::size_t i = 0; i < suffix.size(); ++i)
-    suffix[suffix.size() - 1 - i] = kHex[(hash >> (4 * i)) & 15];
+  // A hash of the whole name; the '-' keeps shortened names apart from all others.
+  const std::string suffix = platform::NameHash(name);
   return safe.substr(0, kMaxFileNameLength - 1 - suffix.size()) + "-" + suffix;
 }
 

@@ -1,9 +1,9 @@
 #include "instance_window.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "name_hash.h"
 #include "wide_text.h"
 
 namespace win32 {
@@ -13,15 +13,7 @@ namespace {
 // A window property named after the mutex name: a hash, since property names are atoms of at
 // most 255 characters.
 std::wstring MarkName(const platform::Text& name) {
-  std::uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001B3u;
-  }
-  wchar_t digits[17];
-  for (int i = 15; i >= 0; --i, hash >>= 4) digits[i] = L"0123456789ABCDEF"[hash & 0xF];
-  digits[16] = L'\0';
-  return L"DiscLauncher.Instance." + std::wstring(digits);
+  return ToWide("DiscLauncher.Instance." + platform::NameHash(name));
 }
 
 struct Search {
