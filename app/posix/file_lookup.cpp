@@ -34,21 +34,6 @@ struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-// Of the entries whose folded name equals `folded`, the first in byte order, so that the choice
-// does not depend on the order the file system lists them in.
-std::optional<std::string> FindIgnoringCase(const std::string& directory,
-                                            const std::string& folded) {
-  const std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.empty() ? "." : directory.c_str()));
-  if (!dir) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if ((!best || name < *best) && Folded(name) == folded) best = std::move(name);
-  }
-  return best;
-}
-
 }  // namespace
 
 std::optional<std::string> FolderListings::Find(const std::string& directory,
@@ -74,6 +59,9 @@ std::optional<std::string> FolderListings::Find(const std::string& directory,
 std::optional<std::string> ResolvePath(const std::string& path, FolderListings* listings) {
   const std::string utf8 = cp1254::ToUtf8(path);
   if (utf8.empty()) return std::nullopt;
+  // Without a caller's listings, the folders this lookup lists are kept only for it.
+  FolderListings once;
+  FolderListings& use = listings ? *listings : once;
   std::string resolved = (utf8.front() == '/' || utf8.front() == '\\') ? "/" : "";
   for (std::size_t start = 0; start <= utf8.size();) {
     std::size_t end = utf8.find_first_of("/\\", start);
@@ -89,9 +77,7 @@ std::optional<std::string> ResolvePath(const std::string& path, FolderListings* 
     }
     if (component == "..") return std::nullopt;
     const std::optional<std::string> folded = Folded(component);
-    const std::optional<std::string> match = !folded    ? std::nullopt
-                                             : listings ? listings->Find(resolved, *folded)
-                                                        : FindIgnoringCase(resolved, *folded);
+    const std::optional<std::string> match = folded ? use.Find(resolved, *folded) : std::nullopt;
     if (!match) return std::nullopt;
     resolved = Join(resolved, *match);
   }
