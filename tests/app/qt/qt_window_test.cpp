@@ -111,15 +111,14 @@ TEST_F(WindowTest, TitleBarMovesTheWindowAndItsCloseButtonClosesIt) {
   QWidget& form = designed.Form();
   form.show();
   const QPoint before = form.pos();
-  // Dragging the title bar: the window manager moves the window, or it follows the mouse.
+  // Dragging the title bar: the offscreen platform has no system move, so the window follows the
+  // mouse itself.
   QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(100, 10));
   QMouseEvent drag(QEvent::MouseMove, QPointF(130, 25), form.mapToGlobal(QPointF(130, 25)),
                    Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(&form, &drag);
   QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(130, 25));
-  if (form.pos() != before) {
-    EXPECT_EQ(form.pos(), before + QPoint(30, 15));
-  }
+  EXPECT_EQ(form.pos(), before + QPoint(30, 15));
   EXPECT_FALSE(qt_.Application().Terminated());
 
   QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() - 12, 10));
