@@ -16,7 +16,6 @@ class Scale {
   // The system's dpi, as the screen's device context reports it.
   static Scale OfSystem();
 
-  int Dpi() const { return dpi_; }
   bool IsIdentity() const { return dpi_ == kDesignDpi; }
 
   // Design pixels to screen pixels, rounded to the nearest.

@@ -1,7 +1,5 @@
 #include "win32_controls.h"
 
-#include <algorithm>
-
 #include "box_limits.h"
 #include "file_source.h"
 #include "picture_error.h"

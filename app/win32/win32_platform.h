@@ -14,7 +14,6 @@ class Win32Platform {
   Win32Platform() : app_(skins_), system_(app_) { skins_.FindFoldersWith(system_); }
 
   platform::Platform Services() { return {app_, system_, skins_}; }
-  Win32Application& Application() { return app_; }
 
  private:
   platform::SkinLibrary skins_;
