@@ -1,5 +1,6 @@
 #include "win32_window.h"
 
+#include "skin_painter.h"
 #include "wide_text.h"
 #include "win32_controls.h"
 
@@ -52,7 +53,7 @@ std::unique_ptr<platform::Label> Win32Window::CreateLabel(const design::Element&
   label->visible = element.visible;
   label->caption = ToWide(element.caption);
   label->font = state_->FontFor(element.font);
-  label->color = RGB(element.font.color.r, element.font.color.g, element.font.color.b);
+  label->color = ToColorRef(element.font.color);
   state_->labels.push_back(label);
   state_->Repaint(label->box);
   return std::make_unique<Win32Label>(state_, std::move(label));
@@ -64,7 +65,7 @@ std::unique_ptr<platform::Panel> Win32Window::CreatePanel(const design::Element&
   panel->section = element.skinSection;
   panel->bevelWidth = element.bevelWidth;
   panel->font = state_->FontFor(element.font);
-  panel->color = RGB(element.font.color.r, element.font.color.g, element.font.color.b);
+  panel->color = ToColorRef(element.font.color);
   panel->caption = ToWide(element.caption);
   if (!CreatePanelWindow(*panel, ScreenBox(element.box, state_->scale))) {
     throw platform::Error(std::string(kCannotCreate));
