@@ -1,5 +1,7 @@
 #include "form_design.h"
 
+#include <stdexcept>
+
 namespace design {
 
 namespace {
@@ -79,5 +81,12 @@ const std::array<Element, 10> kMainFormElements{{
      .caption = {},
      .cursor = Cursor::HandPoint},
 }};
+
+const Element& ElementNamed(std::string_view name) {
+  for (const Element& element : kMainFormElements) {
+    if (element.name == name) return element;
+  }
+  throw std::logic_error("element missing from the window design");
+}
 
 }  // namespace design

@@ -89,6 +89,9 @@ inline constexpr int kCaptionButtonBevel = 1;
 extern const Form kMainForm;
 extern const std::array<Element, 10> kMainFormElements;
 
+// The designed element of that name; std::logic_error when there is none.
+const Element& ElementNamed(std::string_view name);
+
 // The built-in skin's name, also the skin the window is designed with.
 inline constexpr std::string_view kBuiltinSkinName = "MacMetal (internal)";
 

@@ -8,13 +8,6 @@
 namespace win32 {
 namespace {
 
-const design::Element& Designed(std::string_view name) {
-  for (const auto& element : design::kMainFormElements) {
-    if (element.name == name) return element;
-  }
-  throw std::logic_error("no such element");
-}
-
 platform::Box ClientSize(HWND window) {
   RECT client{};
   ::GetClientRect(window, &client);
@@ -73,22 +66,22 @@ TEST(Win32WindowTest, SkinDrawsAFrameThatMovesButNeverSizesTheWindow) {
 
 TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
   FormFixture fixture;
-  const auto panel = fixture.window->CreatePanel(Designed("pnlCover"));
-  const auto button = fixture.window->CreateButton(Designed("btnClose"));
-  const auto label = fixture.window->CreateLabel(Designed("lblTitle"));
+  const auto panel = fixture.window->CreatePanel(design::ElementNamed("pnlCover"));
+  const auto button = fixture.window->CreateButton(design::ElementNamed("btnClose"));
+  const auto label = fixture.window->CreateLabel(design::ElementNamed("lblTitle"));
   const HWND form = fixture.Form();
 
   const HWND panelWindow = ChildCaptioned(form, L"Kapak");
   ASSERT_NE(panelWindow, nullptr);
   EXPECT_EQ(e2e::ClassName(panelWindow), L"TsPanel");
-  EXPECT_EQ(BoxOf(panelWindow), Designed("pnlCover").box);
+  EXPECT_EQ(BoxOf(panelWindow), design::ElementNamed("pnlCover").box);
   EXPECT_TRUE(::GetWindowLongPtrW(panelWindow, GWL_STYLE) & WS_VISIBLE);  // designed visible
 
   const HWND buttonWindow = ChildCaptioned(form, L"Kapat");
   ASSERT_NE(buttonWindow, nullptr);
   EXPECT_EQ(e2e::ClassName(buttonWindow), L"Button");
   EXPECT_EQ(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
-  EXPECT_EQ(BoxOf(buttonWindow), Designed("btnClose").box);
+  EXPECT_EQ(BoxOf(buttonWindow), design::ElementNamed("btnClose").box);
   EXPECT_FALSE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);  // designed hidden
   EXPECT_EQ(e2e::Children(form).size(), 2u);  // the label is drawn by the form
 
@@ -128,7 +121,7 @@ TEST(Win32WindowTest, AControlTheSystemCannotMakeIsAnErrorNotACrash) {
   // Child windows of a window that is gone cannot be made, as when the handles run out.
   ::DestroyWindow(fixture.Form());
   EXPECT_THROW(fixture.window->CreateRuntimeButton(), platform::Error);
-  EXPECT_THROW(fixture.window->CreatePanel(Designed("pnlCover")), platform::Error);
+  EXPECT_THROW(fixture.window->CreatePanel(design::ElementNamed("pnlCover")), platform::Error);
   fixture.window->SetCaption("gone");
   fixture.window->SetClientSize(10, 10);
 }
@@ -136,7 +129,7 @@ TEST(Win32WindowTest, AControlTheSystemCannotMakeIsAnErrorNotACrash) {
 TEST(Win32WindowTest, AbsurdBoxesAreBroughtIntoBoundsWithoutOverflow) {
   FormFixture fixture;
   auto button = fixture.window->CreateRuntimeButton();
-  auto panel = fixture.window->CreatePanel(Designed("pnlBanner1"));
+  auto panel = fixture.window->CreatePanel(design::ElementNamed("pnlBanner1"));
   const int extremes[] = {INT_MIN, -1, INT_MAX};
   for (const int value : extremes) {
     button->SetBounds({value, value, value, value});
@@ -152,7 +145,7 @@ TEST(Win32WindowTest, ScalesBoxesAndFontsForADenserScreen) {
   platform::SkinLibrary skins;
   Win32Application app(skins);
   Win32Window window(design::kMainForm, skins, Scale(144), app.Handle(), {});
-  const auto button = window.CreateButton(Designed("btnClose"));
+  const auto button = window.CreateButton(design::ElementNamed("btnClose"));
   window.SetClientSize(300, 201);
   EXPECT_EQ(ClientSize(window.Handle()), (platform::Box{0, 0, 450, 302}));
   const HWND buttonWindow = e2e::Children(window.Handle()).front();
