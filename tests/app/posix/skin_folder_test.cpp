@@ -3,28 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "file_lookup.h"
+#include "recording_platform.h"
 #include "skin_library.h"
 #include "temp_tree.h"
 
 namespace {
 
 // The disc's files as the launcher's Linux backend reads them, the program in the tree's root.
-class DiscFiles : public platform::System {
- public:
-  explicit DiscFiles(std::string root) : root_(std::move(root)) {}
-  bool FileExists(const platform::Text& path) const override { return posix::FileExists(path); }
-  std::optional<std::string> ReadFile(const platform::Text& path) const override {
-    return posix::ReadFile(path);
-  }
-  platform::Text ProgramPath() const override { return root_ + "/Autorun"; }
-  char PathSeparator() const override { return '/'; }
-  bool OpenWithShell(const platform::ShellRequest&) override { return false; }
-  platform::MutexResult CreateNamedMutex(const platform::Text&) override { return {}; }
-  void SwitchToPrevious(const platform::Text&) override {}
-
- private:
-  std::string root_;
-};
+void ReadFromDisc(recording::RecordingPlatform& disc, const std::string& root) {
+  disc.programPath = root + "/Autorun";
+  disc.realFiles = {[](const std::string& path) { return posix::FileExists(path); },
+                    [](const std::string& path) { return posix::ReadFile(path); }};
+}
 
 TEST(SkinFolderOnDiscTest, IsFoundInAnotherLetterCaseAndWithTurkishLetters) {
   const struct Case {
@@ -37,7 +27,8 @@ TEST(SkinFolderOnDiscTest, IsFoundInAnotherLetterCaseAndWithTurkishLetters) {
   for (const Case& c : cases) {
     TempTree tree;
     tree.AddFile(c.onDisc, "[FORM]\r\nTop=#010203\r\n");
-    const DiscFiles disc(tree.Root().string());
+    recording::RecordingPlatform disc;
+    ReadFromDisc(disc, tree.Root().string());
     platform::SkinLibrary skins;
     skins.FindFoldersWith(disc);
     skins.SelectSkin(c.requested);
