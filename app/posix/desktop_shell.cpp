@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <string_view>
 
 #include "detached_start.h"
 #include "file_lookup.h"
