@@ -21,7 +21,7 @@ namespace {
 using ControlsTest = QtBackendTest;
 
 // red_blue.jpg: 64 by 32 pixels, red where x < 32, blue from x = 32 on.
-constexpr const char* kRedBlue = TEST_DATA_DIR "/red_blue.jpg";
+constexpr const char* kRedBlue = SHARED_DATA_DIR "/red_blue.jpg";
 
 char Classify(const QColor& c) {
   if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return 'R';
@@ -234,9 +234,12 @@ TEST_F(PictureTest, PictureThatIsNotJpegDataOrNoFileIsAnError) {
     std::string file;
     std::string message;
   } cases[] = {
-      {TEST_DATA_DIR "/not_jpeg.png", notJpeg}, {TEST_DATA_DIR "/not_a_picture.txt", notJpeg},
-      {Write("Bos.jpg", ""), notJpeg},          {TEST_DATA_DIR "/absent.jpg", cannotOpen},
-      {Path("Klasor.jpg"), cannotOpen},         {Path("Fifo.jpg"), cannotOpen},
+      {SHARED_DATA_DIR "/not_jpeg.png", notJpeg},
+      {TEST_DATA_DIR "/not_a_picture.txt", notJpeg},
+      {Write("Bos.jpg", ""), notJpeg},
+      {TEST_DATA_DIR "/absent.jpg", cannotOpen},
+      {Path("Klasor.jpg"), cannotOpen},
+      {Path("Fifo.jpg"), cannotOpen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -253,7 +256,7 @@ TEST_F(PictureTest, PictureThatIsNotJpegDataOrNoFileIsAnError) {
 
 TEST_F(ControlsTest, PictureFileIsFoundWhateverTheLetterCaseAndSeparator) {
   DesignedWindow designed(qt_.Application());
-  designed.images.at("imgCover")->LoadPicture(TEST_DATA_DIR "\\RED_BLUE.JPG");
+  designed.images.at("imgCover")->LoadPicture(SHARED_DATA_DIR "\\RED_BLUE.JPG");
   EXPECT_EQ(designed.Find<ImageWidget>("imgCover").PictureSize(), QSize(64, 32));
 }
 

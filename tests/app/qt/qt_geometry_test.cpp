@@ -43,7 +43,7 @@ TEST_F(GeometryTest, HugeBoxesAreKeptWithinQtsLimitsAndPaintOnlyWhatShows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     DesignedWindow designed(qt_.Application());
-    designed.images.at("imgCover")->LoadPicture(TEST_DATA_DIR "/red_blue.jpg");
+    designed.images.at("imgCover")->LoadPicture(SHARED_DATA_DIR "/red_blue.jpg");
     std::unique_ptr<platform::Button> runtime = designed.window->CreateRuntimeButton();
     const std::vector<std::pair<platform::Control*, QWidget*>> controls = {
         {designed.labels.at("lblTitle").get(), &designed.Find("lblTitle")},
@@ -75,7 +75,7 @@ TEST_F(GeometryTest, PictureInAHugeImageShowsAtItsCentre) {
   DesignedWindow designed(qt_.Application());
   auto& image = *designed.images.at("imgCover");
   image.SetBounds({0, 0, INT_MAX, INT_MAX});
-  image.LoadPicture(TEST_DATA_DIR "/red_blue.jpg");  // red left of x = 32, blue from it
+  image.LoadPicture(SHARED_DATA_DIR "/red_blue.jpg");  // red left of x = 32, blue from it
   auto& widget = designed.Find<ImageWidget>("imgCover");
   const QPoint origin((kSize - 64) / 2, (kSize - 32) / 2);
   const QImage shown = PaintedArea(widget, QRect(origin, QSize(64, 32)));

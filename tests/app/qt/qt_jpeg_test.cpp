@@ -6,24 +6,20 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "block_jpeg.h"
+#include "byte_files.h"
 #include "libjpeg_writer.h"
 #include "qt_test_support.h"
 
 namespace qtbackend::testing {
 namespace {
 
-std::string FileBytes(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testsupport::FailingSource;
+using testsupport::FileBytes;
 
 QImage DecodePart(const std::string& jpeg, const QRect& part) {
   platform::MemorySource source(jpeg);
@@ -140,26 +136,12 @@ TEST(JpegPartTest, PartsOfTheWidestAndTallestPicturesTheDecoderTakesDecode) {
 }
 
 TEST(JpegPartTest, DataCutShortInTheImageDataGivesWhatCameBeforeTheCut) {
-  const std::string jpeg = FileBytes(TEST_DATA_DIR "/red_blue.jpg");
+  const std::string jpeg = FileBytes(SHARED_DATA_DIR "/red_blue.jpg");
   // The image data starts at 283, after the segments and the scan header.
   const QImage decoded = DecodePart(jpeg.substr(0, 300), QRect(0, 0, 64, 32));
   ASSERT_EQ(decoded.size(), QSize(64, 32));
   EXPECT_GT(decoded.pixelColor(2, 2).red(), 200);
 }
-
-// Reads fail from a given offset on.
-class FailingSource : public platform::ByteSource {
- public:
-  FailingSource(std::string_view data, std::uint64_t failFrom) : data_(data), failFrom_(failFrom) {}
-  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<char> out) override {
-    if (offset + out.size() > failFrom_) return std::nullopt;
-    return data_.ReadAt(offset, out);
-  }
-
- private:
-  platform::MemorySource data_;
-  std::uint64_t failFrom_;
-};
 
 TEST(JpegPartTest, ReadErrorEndsTheDataWhereItHappens) {
   // Larger than the decoder's reads, so that the second one fails.

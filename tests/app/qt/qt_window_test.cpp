@@ -182,7 +182,7 @@ TEST_F(WindowTest, ScreenshotsOfTheDesignedAndAConfiguredWindow) {
   EXPECT_EQ(Pixel(plain, 0, 100), QColor(92, 96, 103));
   SaveArtifact(plain, "qt_designed_window.png");
 
-  designed.images.at("imgCover")->LoadPicture(TEST_DATA_DIR "/red_blue.jpg");
+  designed.images.at("imgCover")->LoadPicture(SHARED_DATA_DIR "/red_blue.jpg");
   designed.panels.at("pnlBanner2")->SetCaption("Resim Yok");
   designed.window->SetCaption("          Autorun");
   auto& filter = *designed.buttons.at("btnFilterPack");

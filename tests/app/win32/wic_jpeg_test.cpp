@@ -7,17 +7,14 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "block_jpeg.h"
+#include "byte_files.h"
 #include "byte_stream.h"
 #include "temp_folder.h"
 
@@ -26,18 +23,15 @@ namespace {
 using platform::Box;
 using qtbackend::testing::BlockJpegWriter;
 using qtbackend::testing::VariedShade;
+using testsupport::FailingSource;
+using testsupport::FileBytes;
 using win32::DecodeJpegPart;
 using win32::PicturePart;
 
 // red_blue.jpg: 64 by 32 pixels, red where x < 32, blue from x = 32 on.
 constexpr Box kRedBlueBox{0, 0, 64, 32};
 
-std::string FileBytes(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string RedBlue() { return FileBytes(TEST_DATA_DIR "/red_blue.jpg"); }
+std::string RedBlue() { return FileBytes(SHARED_DATA_DIR "/red_blue.jpg"); }
 
 // The data with another size in its frame header, which in red_blue.jpg is at 163.
 std::string Resized(std::string jpeg, int width, int height) {
@@ -159,7 +153,7 @@ TEST_F(WicJpegTest, DataThatIsNoJpegPictureGivesNothing) {
     const char* what;
     std::string data;
   } cases[] = {
-      {"PNG", FileBytes(TEST_DATA_DIR "/not_jpeg.png")},
+      {"PNG", FileBytes(SHARED_DATA_DIR "/not_jpeg.png")},
       {"nothing", ""},
       {"text", "not a picture"},
       {"the start marker alone", jpeg.substr(0, 2)},
@@ -206,23 +200,6 @@ TEST_F(WicJpegTest, DamagedDataGivesWhatTheDecoderMakesOfIt) {
     }
   }
 }
-
-// Reads fail, or throw, from a given offset on.
-class FailingSource : public platform::ByteSource {
- public:
-  FailingSource(std::string_view data, std::uint64_t failFrom, bool throws)
-      : data_(data), failFrom_(failFrom), throws_(throws) {}
-  std::optional<std::size_t> ReadAt(std::uint64_t offset, std::span<char> out) override {
-    if (offset + out.size() <= failFrom_) return data_.ReadAt(offset, out);
-    if (throws_) throw std::runtime_error("read failed");
-    return std::nullopt;
-  }
-
- private:
-  platform::MemorySource data_;
-  std::uint64_t failFrom_;
-  bool throws_;
-};
 
 TEST_F(WicJpegTest, FailingOrThrowingReadsEndTheData) {
   const std::string jpeg = RedBlue();
