@@ -23,16 +23,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "utf8_text.h"
+
 namespace {
 
-std::wstring Widen(std::string_view utf8) {
-  std::wstring wide(utf8.size(), L'\0');
-  wide.resize(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    wide.data(), static_cast<int>(wide.size())));
-  return wide;
-}
-
-const std::wstring kProgram = Widen(AUTORUN_EXE);
+const std::wstring kProgram = e2e::FromUtf8(AUTORUN_EXE);
 
 // The project version as the version resource spells it: four numbers, missing ones 0.
 struct Version {
