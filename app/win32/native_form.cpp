@@ -448,13 +448,13 @@ void PanelState::Repaint(const platform::Box& designBox) const {
 }
 
 void PanelState::UpdateHint(ImageState& image) const {
-  if (!form->hints) return;
+  Hints& hints = form->HintWindow();
   const auto id = reinterpret_cast<UINT_PTR>(&image);
   if (!image.visible) {
-    form->hints->Remove(hwnd, id);
+    hints.Remove(hwnd, id);
     return;
   }
-  form->hints->Set(hwnd, id, image.hint.Showing(), form->scale.ToScreen(image.box));
+  hints.Set(hwnd, id, image.hint.Showing(), form->scale.ToScreen(image.box));
 }
 
 void ButtonState::Click() const {

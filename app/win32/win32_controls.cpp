@@ -131,7 +131,6 @@ void Win32Image::SetCursor(platform::Cursor cursor) { state_->cursor = cursor; }
 void Win32Image::UpdateHint() const {
   const auto panel = panel_.lock();
   if (!panel) return;
-  if (state_->hint.shown && !state_->hint.text.empty()) panel->form->HintWindow();
   panel->UpdateHint(*state_);
 }
 
