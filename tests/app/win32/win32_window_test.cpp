@@ -1,6 +1,8 @@
 #include "win32_window.h"
 
 #include <gtest/gtest.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include "form_design.h"
 #include "window_test_support.h"
@@ -93,6 +95,67 @@ TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
   EXPECT_TRUE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);
   panel->SetCaption("Resim Yok");
   EXPECT_EQ(e2e::WindowText(panelWindow), L"Resim Yok");
+}
+
+// The form's tool tip window; nothing while none has been made.
+HWND ToolTipOf(HWND form) {
+  struct Search {
+    HWND form;
+    HWND found = nullptr;
+  } search{form};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM param) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(param);
+        if (e2e::ClassName(window) != TOOLTIPS_CLASSW || ::GetWindow(window, GW_OWNER) != s.form) {
+          return TRUE;
+        }
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The texts of the tool tip's tools, in the order it holds them.
+std::vector<std::wstring> HintTexts(HWND toolTip) {
+  std::vector<std::wstring> texts;
+  const auto count = ::SendMessageW(toolTip, TTM_GETTOOLCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.lpszText = text;
+    ::SendMessageW(toolTip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(&tool));
+    texts.emplace_back(text);
+  }
+  return texts;
+}
+
+TEST(Win32WindowTest, ImageHintIsAToolTipOnlyWhileShownAndVisible) {
+  FormFixture fixture;
+  const auto panel = fixture.window->CreatePanel(design::ElementNamed("pnlBanner1"));
+  const auto image = fixture.window->CreateImage(*panel, design::ElementNamed("imgBanner1"));
+  image->SetBounds({2, 2, 100, 50});
+  image->SetShowHint(true);
+  // No text to show: no tool tip window is made.
+  EXPECT_EQ(ToolTipOf(fixture.Form()), nullptr);
+
+  image->SetHint("http://example.org/");
+  const HWND toolTip = ToolTipOf(fixture.Form());
+  ASSERT_NE(toolTip, nullptr);
+  using Texts = std::vector<std::wstring>;
+  EXPECT_EQ(HintTexts(toolTip), Texts{L"http://example.org/"});
+  image->SetVisible(false);
+  EXPECT_EQ(HintTexts(toolTip), Texts{});
+  image->SetVisible(true);
+  EXPECT_EQ(HintTexts(toolTip), Texts{L"http://example.org/"});
+  image->SetShowHint(false);
+  EXPECT_EQ(HintTexts(toolTip), Texts{});
+  image->SetShowHint(true);
+  image->SetBounds({4, 4, 100, 50});
+  EXPECT_EQ(HintTexts(toolTip), Texts{L"http://example.org/"});
 }
 
 TEST(Win32WindowTest, RunTimeButtonsStackNewestOnTopAndGoWithTheirControl) {
