@@ -4,6 +4,7 @@
 
 #include "cp1254.h"
 #include "ini_file.h"
+#include "program_dir.h"
 #include "skin_file.h"
 
 namespace platform {
@@ -32,17 +33,13 @@ SkinLibrary::~SkinLibrary() = default;
 
 bool SkinLibrary::SelectFolder(const Text& name) {
   if (!system_ || !IsFolderName(name)) return false;
-  const Text program = system_->ProgramPath();
   const char separator = system_->PathSeparator();
-  const std::size_t end = program.find_last_of(separator);
-  const Text folder = (end == Text::npos ? Text() : program.substr(0, end + 1)) +
-                      Text(kSkinFolder) + separator + name + separator;
-  const Text path = folder + Text(kSkinFile);
+  const Text shown = Text(kSkinFolder) + separator + name + separator + Text(kSkinFile);
+  const Text path = ProgramDir(*system_) + shown;
   if (!system_->FileExists(path)) return false;
   const TIniFile file(system_->ReadFile(path));
   auto loaded = std::make_unique<FolderSkin>();
   loaded->name = name;
-  const Text shown = Text(kSkinFolder) + separator + name + separator + Text(kSkinFile);
   loaded->skin = skin::ReadSkinFile(file, skin::BuiltinSkin(name), [&](const std::string& fault) {
     // stdio rather than iostreams, which would double the Windows program's size.
     std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(shown).c_str(), cp1254::ToUtf8(fault).c_str());
