@@ -15,13 +15,6 @@
 
 namespace author {
 
-namespace {
-
-constexpr std::string_view kSkinFolder = "Skins";
-constexpr std::string_view kSkinFile = "Options.dat";
-
-}  // namespace
-
 platform::Text PreviewSystem::ProgramPath() const { return platform::Text(kProgramPath); }
 
 bool ForcedSkin::Select() {
@@ -72,14 +65,14 @@ QImage PreviewWindow::Render() const {
 std::vector<std::string> AvailableSkins() {
   std::vector<std::string> names;
   std::error_code error;
-  if (const auto folder = posix::ResolvePath(std::string(kSkinFolder))) {
+  if (const auto folder = posix::ResolvePath(std::string(platform::kSkinFolder))) {
     for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
          entry.increment(error)) {
       const std::string name = entry->path().filename().string();
       const platform::Text text = cp1254::FromUtf8(name);
       // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
       const platform::Text file =
-          std::string(kSkinFolder) + '/' + text + '/' + std::string(kSkinFile);
+          std::string(platform::kSkinFolder) + '/' + text + '/' + std::string(platform::kSkinFile);
       if (cp1254::ToUtf8(text) == name && posix::FileExists(file)) names.push_back(name);
     }
   }
