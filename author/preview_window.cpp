@@ -71,9 +71,8 @@ std::vector<std::string> AvailableSkins() {
       const std::string name = entry->path().filename().string();
       const platform::Text text = cp1254::FromUtf8(name);
       // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
-      const platform::Text file =
-          std::string(platform::kSkinFolder) + '/' + text + '/' + std::string(platform::kSkinFile);
-      if (cp1254::ToUtf8(text) == name && posix::FileExists(file)) names.push_back(name);
+      const std::optional<platform::Text> file = platform::SkinFilePath(text, '/');
+      if (file && cp1254::ToUtf8(text) == name && posix::FileExists(*file)) names.push_back(name);
     }
   }
   std::sort(names.begin(), names.end());
