@@ -27,7 +27,7 @@ bool ForcedSkin::Select() {
 }
 
 PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
-    : app_(library_, platform::Text(kProgramPath)), files_(app_), system_(files_) {
+    : app_(library_, platform::Text(kProgramPath)) {
   library_.FindFoldersWith(system_);
   if (skin) {
     forced_.emplace(library_, std::move(*skin));
