@@ -17,21 +17,13 @@ namespace author {
 
 platform::Text PreviewSystem::ProgramPath() const { return platform::Text(kProgramPath); }
 
-bool ForcedSkin::Select() {
-  if (!selected_) {
-    selected_ = true;
-    library_.SelectSkin(name_);
-  }
-  // A name the library does not know leaves the first built-in skin, of another name.
-  return library_.ActiveSkin() == name_;
-}
-
 PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
     : app_(library_, platform::Text(kProgramPath)) {
   library_.FindFoldersWith(system_);
   if (skin) {
-    forced_.emplace(library_, std::move(*skin));
-    skinKnown_ = forced_->Select();
+    forced_.emplace(library_, *skin);
+    // A name the library does not know leaves the first built-in skin, of another name.
+    skinKnown_ = library_.ActiveSkin() == *skin;
   }
 }
 

@@ -52,21 +52,18 @@ class PreviewSystem final : public platform::System {
   void SwitchToPrevious(const platform::Text&) override {}
 };
 
-// Every selection the launcher makes picks one skin chosen beforehand, selected only once so
-// that a skin file's faults are reported once.
+// The skin chosen beforehand, selected once so that a skin file's faults are reported once; the
+// launcher's own selections change nothing.
 class ForcedSkin final : public platform::SkinManager {
  public:
-  ForcedSkin(platform::SkinLibrary& library, platform::Text name)
-      : library_(library), name_(std::move(name)) {}
-  // False when no skin folder and no built-in skin has that name.
-  bool Select();
-  void SelectSkin(const platform::Text&) override { Select(); }
+  ForcedSkin(platform::SkinLibrary& library, const platform::Text& name) : library_(library) {
+    library_.SelectSkin(name);
+  }
+  void SelectSkin(const platform::Text&) override {}
   platform::Text ActiveSkin() const override { return library_.ActiveSkin(); }
 
  private:
   platform::SkinLibrary& library_;
-  platform::Text name_;
-  bool selected_ = false;
 };
 
 class PreviewWindow {
