@@ -15,30 +15,15 @@
 
 namespace author {
 
-namespace {
-
-constexpr std::string_view kSkinFolder = "Skins";
-constexpr std::string_view kSkinFile = "Options.dat";
-
-}  // namespace
-
 platform::Text PreviewSystem::ProgramPath() const { return platform::Text(kProgramPath); }
 
-bool ForcedSkin::Select() {
-  if (!selected_) {
-    selected_ = true;
-    library_.SelectSkin(name_);
-  }
-  // A name the library does not know leaves the first built-in skin, of another name.
-  return library_.ActiveSkin() == name_;
-}
-
 PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
-    : app_(library_, platform::Text(kProgramPath)), files_(app_), system_(files_) {
+    : app_(library_, platform::Text(kProgramPath)) {
   library_.FindFoldersWith(system_);
   if (skin) {
-    forced_.emplace(library_, std::move(*skin));
-    skinKnown_ = forced_->Select();
+    forced_.emplace(library_, *skin);
+    // A name the library does not know leaves the first built-in skin, of another name.
+    skinKnown_ = library_.ActiveSkin() == *skin;
   }
 }
 
@@ -72,15 +57,14 @@ QImage PreviewWindow::Render() const {
 std::vector<std::string> AvailableSkins() {
   std::vector<std::string> names;
   std::error_code error;
-  if (const auto folder = posix::ResolvePath(std::string(kSkinFolder))) {
+  if (const auto folder = posix::ResolvePath(std::string(platform::kSkinFolder))) {
     for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
          entry.increment(error)) {
       const std::string name = entry->path().filename().string();
       const platform::Text text = cp1254::FromUtf8(name);
       // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
-      const platform::Text file =
-          std::string(kSkinFolder) + '/' + text + '/' + std::string(kSkinFile);
-      if (cp1254::ToUtf8(text) == name && posix::FileExists(file)) names.push_back(name);
+      const std::optional<platform::Text> file = platform::SkinFilePath(text, '/');
+      if (file && cp1254::ToUtf8(text) == name && posix::FileExists(*file)) names.push_back(name);
     }
   }
   std::sort(names.begin(), names.end());

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "disc_files.h"
 #include "platform.h"
 #include "qt_application.h"
-#include "qt_system.h"
 #include "qt_window.h"
 #include "skin_library.h"
 
@@ -35,42 +35,35 @@ class PreviewApplication final : public qtbackend::QtApplication {
   std::vector<ShownBox> boxes;
 };
 
-// The disc's files as the Qt backend finds them, the program file beside Autorun.inf in the
-// current directory; it starts nothing and is always the only instance.
+// The disc's files as the launcher finds them, the program file beside Autorun.inf in the current
+// directory; it starts nothing and is always the only instance.
 class PreviewSystem final : public platform::System {
  public:
-  explicit PreviewSystem(const platform::System& files) : files_(files) {}
-  bool FileExists(const platform::Text& path) const override { return files_.FileExists(path); }
+  bool FileExists(const platform::Text& path) const override { return author::FileExists(path); }
   std::optional<std::string> ReadFile(const platform::Text& path) const override {
-    return files_.ReadFile(path);
+    return author::ReadFile(path);
   }
   platform::Text ProgramPath() const override;
-  char PathSeparator() const override { return files_.PathSeparator(); }
+  char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest&) override { return false; }
   platform::MutexResult CreateNamedMutex(const platform::Text&) override {
     return {platform::MutexState::Created, std::make_unique<platform::NamedMutex>()};
   }
   void SwitchToPrevious(const platform::Text&) override {}
-
- private:
-  const platform::System& files_;
 };
 
-// Every selection the launcher makes picks one skin chosen beforehand, selected only once so
-// that a skin file's faults are reported once.
+// The skin chosen beforehand, selected once so that a skin file's faults are reported once; the
+// launcher's own selections change nothing.
 class ForcedSkin final : public platform::SkinManager {
  public:
-  ForcedSkin(platform::SkinLibrary& library, platform::Text name)
-      : library_(library), name_(std::move(name)) {}
-  // False when no skin folder and no built-in skin has that name.
-  bool Select();
-  void SelectSkin(const platform::Text&) override { Select(); }
+  ForcedSkin(platform::SkinLibrary& library, const platform::Text& name) : library_(library) {
+    library_.SelectSkin(name);
+  }
+  void SelectSkin(const platform::Text&) override {}
   platform::Text ActiveSkin() const override { return library_.ActiveSkin(); }
 
  private:
   platform::SkinLibrary& library_;
-  platform::Text name_;
-  bool selected_ = false;
 };
 
 class PreviewWindow {
@@ -97,7 +90,6 @@ class PreviewWindow {
  private:
   platform::SkinLibrary library_;
   PreviewApplication app_;
-  qtbackend::QtSystem files_;
   PreviewSystem system_;
   std::optional<ForcedSkin> forced_;
   bool skinKnown_ = true;

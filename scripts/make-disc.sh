@@ -38,9 +38,8 @@ bash "$root/scripts/install-deps.sh" patchelf g++-mingw-w64-x86-64-posix wine wi
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target launcher disc_autorun_section >/dev/null
 # Configured as scripts/windows-setup.sh does; building the program alone needs no Wine prefix.
-[ -f "$windows_build/CMakeCache.txt" ] ||
-  cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_WITH_QT=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+source "$root/scripts/windows-configure.sh"
+[ -f "$windows_build/CMakeCache.txt" ] || configure_windows "$windows_build" >/dev/null
 cmake --build "$windows_build" -j "$(nproc)" --target autorun_exe >/dev/null
 program=$build/app/qt/Autorun
 plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqxcb.so
@@ -58,7 +57,7 @@ while IFS= read -r old; do
   echo "make-disc.sh: warning: the author's $old is replaced by the launcher's Autorun.exe" >&2
   rm -f "$disc/$old"
 done < <(find "$disc" -mindepth 1 -maxdepth 1 -iname autorun.exe -printf '%f\n')
-x86_64-w64-mingw32-strip -o "$disc/Autorun.exe" "$windows_build/app/win32/Autorun.exe"
+cp "$windows_build/app/win32/Autorun.exe" "$disc/Autorun.exe"  # linked stripped
 
 # The Linux launcher: linux/Autorun, linux/lib, linux/plugins/platforms/libqxcb.so.
 linux=$disc/linux

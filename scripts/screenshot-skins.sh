@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+source "$root/scripts/skin-names.sh"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
 
@@ -23,10 +24,7 @@ shoot() {
   rm -rf "$disc"
   cp -r "$root/examples" "$disc"
   cp "$build/app/qt/Autorun" "$disc/Autorun"
-  # Autorun.inf is Windows-1254 text: the name goes in converted, after the [Window] header.
-  local name
-  name=$(printf '%s' "$1" | iconv -f UTF-8 -t CP1254)
-  sed -i "s/^\[Window\]\r\$/[Window]\r\nSkin=$name\r/" "$disc/Autorun.inf"
+  with_skin "$root/examples/Autorun.inf" "$1" >"$disc/Autorun.inf"
   (cd "$disc" && exec ./Autorun) &
   launcher=$!
   local window
@@ -42,5 +40,5 @@ shoot() {
 shoot "" "$root/docs/skin-builtin.png"
 for folder in "$root"/examples/Skins/*/; do
   name=$(basename "$folder")
-  shoot "$name" "$root/docs/skin-$(printf '%s' "$name" | iconv -f UTF-8 -t ASCII//TRANSLIT | tr -c 'A-Za-z0-9\n' '-' | tr 'A-Z' 'a-z').png"
+  shoot "$name" "$root/docs/skin-$(skin_slug "$name").png"
 done

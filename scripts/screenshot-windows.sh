@@ -5,6 +5,7 @@
 # examples/Skins/ as docs/screenshot-windows-skin-<name>.png. Prints their paths.
 set -euo pipefail
 source "$(dirname "$0")/windows-setup.sh"
+source "$root/scripts/skin-names.sh"
 cmake --build "$build" -j "$(nproc)" --target autorun_exe
 
 # The launcher reads Autorun.inf beside its own program file, as on a real disc.
@@ -29,12 +30,9 @@ screenshot() {
 screenshot 96 "$root/docs/screenshot-windows.png"
 screenshot 144 "$root/docs/screenshot-windows-150.png"
 
-# The same disc in each sample skin: [Window] Skin set in Autorun.inf (Windows-1254 text).
-cp "$root/examples/Autorun.inf" "$disc/Autorun.inf.designed"
+# The same disc in each sample skin.
 for folder in "$root"/examples/Skins/*/; do
   name=$(basename "$folder")
-  skin=$(printf '%s' "$name" | iconv -f UTF-8 -t CP1254)
-  sed "s/^\[Window\]\r\$/[Window]\r\nSkin=$skin\r/" "$disc/Autorun.inf.designed" >"$disc/Autorun.inf"
-  slug=$(printf '%s' "$name" | iconv -f UTF-8 -t ASCII//TRANSLIT | tr -c 'A-Za-z0-9\n' '-' | tr 'A-Z' 'a-z')
-  screenshot 96 "$root/docs/screenshot-windows-skin-$slug.png"
+  with_skin "$root/examples/Autorun.inf" "$name" >"$disc/Autorun.inf"
+  screenshot 96 "$root/docs/screenshot-windows-skin-$(skin_slug "$name").png"
 done

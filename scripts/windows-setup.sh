@@ -17,8 +17,8 @@ fi
 
 bash "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLAUNCHER_WITH_QT=OFF \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+source "$root/scripts/windows-configure.sh"
+configure_windows "$build"
 
 # The same prefix and settings the toolchain hands every test; made once, before the build
 # discovers the tests in it.

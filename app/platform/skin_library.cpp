@@ -4,14 +4,12 @@
 
 #include "cp1254.h"
 #include "ini_file.h"
+#include "program_dir.h"
 #include "skin_file.h"
 
 namespace platform {
 
 namespace {
-
-constexpr std::string_view kSkinFolder = "Skins";
-constexpr std::string_view kSkinFile = "Options.dat";
 
 // A name that stays one folder inside the skin folder: no separators, drive or parent.
 bool IsFolderName(const Text& name) {
@@ -20,6 +18,11 @@ bool IsFolderName(const Text& name) {
 }
 
 }  // namespace
+
+std::optional<Text> SkinFilePath(const Text& name, char separator) {
+  if (!IsFolderName(name)) return std::nullopt;
+  return Text(kSkinFolder) + separator + name + separator + Text(kSkinFile);
+}
 
 struct SkinLibrary::FolderSkin {
   Text name;
@@ -31,21 +34,17 @@ SkinLibrary::SkinLibrary() = default;
 SkinLibrary::~SkinLibrary() = default;
 
 bool SkinLibrary::SelectFolder(const Text& name) {
-  if (!system_ || !IsFolderName(name)) return false;
-  const Text program = system_->ProgramPath();
-  const char separator = system_->PathSeparator();
-  const std::size_t end = program.find_last_of(separator);
-  const Text folder = (end == Text::npos ? Text() : program.substr(0, end + 1)) +
-                      Text(kSkinFolder) + separator + name + separator;
-  const Text path = folder + Text(kSkinFile);
+  if (!system_) return false;
+  const std::optional<Text> shown = SkinFilePath(name, system_->PathSeparator());
+  if (!shown) return false;
+  const Text path = ProgramDir(*system_) + *shown;
   if (!system_->FileExists(path)) return false;
   const TIniFile file(system_->ReadFile(path));
   auto loaded = std::make_unique<FolderSkin>();
   loaded->name = name;
-  const Text shown = Text(kSkinFolder) + separator + name + separator + Text(kSkinFile);
   loaded->skin = skin::ReadSkinFile(file, skin::BuiltinSkin(name), [&](const std::string& fault) {
     // stdio rather than iostreams, which would double the Windows program's size.
-    std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(shown).c_str(), cp1254::ToUtf8(fault).c_str());
+    std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(*shown).c_str(), cp1254::ToUtf8(fault).c_str());
   });
   loaded->skin.name = loaded->name;
   folder_ = std::move(loaded);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@
 #include "platform.h"
 
 namespace platform {
+
+// A skin folder is "Skins\<name>" beside the program, holding the skin file "Options.dat".
+inline constexpr std::string_view kSkinFolder = "Skins";
+inline constexpr std::string_view kSkinFile = "Options.dat";
+
+// The skin file of the skin folder `name`, relative to the program's directory; nothing when the
+// name would not stay one folder inside the skin folder (a separator, a drive or a parent).
+std::optional<Text> SkinFilePath(const Text& name, char separator);
 
 class SkinLibrary : public SkinManager {
  public:

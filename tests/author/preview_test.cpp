@@ -128,16 +128,24 @@ TEST_F(PreviewTest, SkinReplacesTheDiscsOwn) {
 }
 
 TEST_F(PreviewTest, UnknownSkinListsTheOnesThereAre) {
-  const fs::path output = folder_.path() / "never.png";
-  const PreviewResult result =
-      Preview({"--skin", "Mavi", "--output", output.string(), kExamples.string()});
-  EXPECT_EQ(result.status, author::kCannotRun);
-  EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("no skin \"Mavi\"; the disc can use \"Gece\", \"Gün Işığı\", "
-                            "\"MacMetal (internal)\"\n"),
-            std::string::npos)
-      << result.err;
-  EXPECT_FALSE(fs::exists(output));
+  // Folders that [Window] Skin cannot name are not offered, though they hold a skin file.
+  const fs::path unnameable = SampleDisc("unnameable");
+  for (const char* folder : {"a:b", "a\\b"}) {
+    fs::create_directories(unnameable / "Skins" / folder);
+    std::ofstream(unnameable / "Skins" / folder / "Options.dat") << "[FORM]\n";
+  }
+  for (const fs::path& disc : {kExamples, unnameable}) {
+    const fs::path output = folder_.path() / "never.png";
+    const PreviewResult result =
+        Preview({"--skin", "Mavi", "--output", output.string(), disc.string()});
+    EXPECT_EQ(result.status, author::kCannotRun) << disc;
+    EXPECT_EQ(result.out, "") << disc;
+    EXPECT_NE(result.err.find("no skin \"Mavi\"; the disc can use \"Gece\", \"Gün Işığı\", "
+                              "\"MacMetal (internal)\"\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(fs::exists(output)) << disc;
+  }
 }
 
 TEST_F(PreviewTest, CannotRun) {

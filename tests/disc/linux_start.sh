@@ -42,6 +42,7 @@ for _ in $(seq 50); do
 done
 export DISPLAY=":$display"
 unset LD_LIBRARY_PATH QT_PLUGIN_PATH
+source "$(dirname "$0")/same_window.sh"
 
 # shoot FILE COMMAND...: runs COMMAND and saves its first window.
 shoot() {
@@ -88,14 +89,4 @@ mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
 shoot "$shots/bundle.png" "$disc/autorun.sh"
 
-# The same window: same size, and pixels equal but for a few (text anti-aliasing).
-size=$(identify -format '%wx%h' "$shots/bundle.png")
-expected=$(identify -format '%wx%h' "$shots/system-qt.png")
-if [ "$size" != "$expected" ]; then
-  echo "the bundle's window is $size, the launcher's $expected" >&2
-  exit 1
-fi
-colours=$(identify -format '%k' "$shots/bundle.png")
-different=$(compare -metric AE -fuzz 5% "$shots/bundle.png" "$shots/system-qt.png" null: 2>&1) || true
-echo "window $size, $colours colours, $different pixels differ from the launcher's own"
-[ "$colours" -gt 1000 ] && [ "${different%% *}" -lt 100 ]
+same_window "$shots/bundle.png" "$shots/system-qt.png"

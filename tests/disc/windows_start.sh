@@ -5,6 +5,7 @@
 set -euo pipefail
 disc=$(realpath "$1") author=$(realpath "$2") shots=$(realpath -m "$3")
 source "$(dirname "$0")/../../scripts/windows-setup.sh"
+source "$(dirname "$0")/same_window.sh"
 mkdir -p "$shots"
 reference="$build/disc-test-reference"
 rm -rf "$reference"
@@ -20,9 +21,4 @@ shoot() {
 shoot "$reference" "$shots/windows-built.png"
 shoot "$disc" "$shots/windows-disc.png"
 
-size=$(identify -format '%wx%h' "$shots/windows-disc.png")
-expected=$(identify -format '%wx%h' "$shots/windows-built.png")
-colours=$(identify -format '%k' "$shots/windows-disc.png")
-different=$(compare -metric AE -fuzz 5% "$shots/windows-disc.png" "$shots/windows-built.png" null: 2>&1) || true
-echo "window $size, $colours colours, $different pixels differ from the program as built"
-[ "$size" = "$expected" ] && [ "$colours" -gt 1000 ] && [ "${different%% *}" -lt 100 ]
+same_window "$shots/windows-disc.png" "$shots/windows-built.png"

@@ -113,14 +113,16 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
     EXPECT_EQ(skins.Section("BUTTON")->hot->text, c.hotText) << c.name;
     EXPECT_EQ(skins.Section("BUTTON")->hot->top, c.hotTop) << c.name;
     EXPECT_EQ(skins.Section("BUTTON")->BevelFor(2), 2) << c.name;
-    EXPECT_NE(skins.Section("PANEL"), nullptr) << c.name;
+    // A section the file leaves alone is the built-in one.
+    EXPECT_EQ(skins.Section("PANEL")->normal.top, BuiltinSection("PANEL").normal.top) << c.name;
   }
 }
 
 TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {
   recording::RecordingPlatform system;
   system.files["/disc/Skins/A/Options.dat"] =
-      "[BUTTON]\nTop=#202020\nPressedTop=#010203\n[PANEL]\nCornerRadius=1\nBevelWidth=0\n";
+      "[BUTTON]\nTop=#202020\nPressedTop=#010203\n[PANEL]\nCornerRadius=1\nBevelWidth=0\n"
+      "[CAPTIONBUTTON]\nCornerRadius=1\n";
   SkinLibrary skins;
   skins.FindFoldersWith(system);
   skins.SelectSkin("A");
@@ -132,7 +134,14 @@ TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {
   EXPECT_EQ(button.For(skin::State::Hot).top, (skin::Color{32, 32, 32}));
   EXPECT_EQ(skins.Section("PANEL")->BevelFor(2), 0);
   // An uncoloured section keeps the built-in states.
-  EXPECT_EQ(skins.Section("PANEL")->hot.has_value(), BuiltinSection("PANEL").hot.has_value());
+  const skin::Section& captionButton = *skins.Section(skin::kCaptionButtonSection);
+  const skin::Section& builtinCaptionButton = BuiltinSection(skin::kCaptionButtonSection);
+  EXPECT_EQ(captionButton.cornerRadius, 1);
+  ASSERT_TRUE(captionButton.hot);
+  EXPECT_EQ(captionButton.hot->top, builtinCaptionButton.hot->top);
+  EXPECT_EQ(captionButton.hot->text, builtinCaptionButton.hot->text);
+  ASSERT_TRUE(captionButton.pressed);
+  EXPECT_EQ(captionButton.pressed->top, builtinCaptionButton.pressed->top);
 
   skins.SelectSkin(kBuiltin);
   EXPECT_EQ(skins.Section("BUTTON")->pressed->top, BuiltinSection("BUTTON").pressed->top);
