@@ -3,13 +3,11 @@
 #include "check_text.h"
 #include "cp1254.h"
 #include "defaults.h"
+#include "ini_file.h"
 
 namespace author {
 
 namespace {
-
-// GetPrivateProfileString's buffer holds this many characters and its NUL.
-constexpr std::size_t kLongestValue = 2047;
 
 // The value's length once the reader has dropped matching quotes around it.
 std::size_t UnquotedLength(std::string_view value) {
@@ -75,10 +73,11 @@ void CheckValues(TextCheck& check) {
       check.Add("values that do not convert", key->line, Severity::Warning,
                 name + what + ", so the launcher uses the default " + DefaultOf(read));
     }
-    if (const std::size_t length = UnquotedLength(key->value); length > kLongestValue) {
+    const std::size_t length = UnquotedLength(key->value);
+    if (const std::size_t kept = IniValueOf(key->value).size(); kept < length) {
       check.Add("values cut short", key->line, Severity::Warning,
                 name + " is " + Thousands(length) + " characters long; the launcher reads only " +
-                    "the first " + Thousands(kLongestValue));
+                    "the first " + Thousands(kept));
     }
     if (SameName(read.key, "URL") && !read.text.empty() && !IsWebLink(read.text)) {
       check.Add("links that are not web or mail links", key->line, Severity::Warning,

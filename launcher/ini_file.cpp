@@ -46,27 +46,12 @@ std::string_view RecordName(std::string_view text, std::size_t at) {
   return text.substr(at, end - at);
 }
 
-// The copy into the caller's buffer: matching quotes around the text are dropped and the result
-// is cut to the buffer. The closing quote is removed by dropping the last character copied
-// whenever the text after the opening quote fits the whole buffer, so a 2,048-character
-// remainder loses its last character instead of the quote that the cut already took.
-std::string CopyOut(std::string_view text) {
-  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-      text.back() == text.front()) {
-    text.remove_prefix(1);
-    std::string out(text.substr(0, kBufferSize - 1));
-    if (text.size() <= kBufferSize) out.pop_back();
-    return out;
-  }
-  return std::string(text.substr(0, kBufferSize - 1));
-}
-
 std::string StringOf(std::optional<std::string_view> value, std::string_view defaultValue) {
-  if (value) return CopyOut(*value);
+  if (value) return IniValueOf(*value);
   defaultValue = UpToNul(defaultValue);
   // Trailing blanks of the default are dropped, but never its first character.
   while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-  return CopyOut(defaultValue);
+  return IniValueOf(defaultValue);
 }
 
 // `converted`, when asked for, tells whether the text converted or the default was taken.
@@ -85,6 +70,21 @@ std::int32_t NumberOf(std::optional<std::string_view> value, std::int32_t defaul
 }
 
 }  // namespace
+
+// The copy into the caller's buffer: matching quotes around the text are dropped and the result
+// is cut to the buffer. The closing quote is removed by dropping the last character copied
+// whenever the text after the opening quote fits the whole buffer, so a 2,048-character
+// remainder loses its last character instead of the quote that the cut already took.
+std::string IniValueOf(std::string_view text) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front()) {
+    text.remove_prefix(1);
+    std::string out(text.substr(0, kBufferSize - 1));
+    if (text.size() <= kBufferSize) out.pop_back();
+    return out;
+  }
+  return std::string(text.substr(0, kBufferSize - 1));
+}
 
 void DecodeIniText(std::string& text) {
   if (text.starts_with("\xEF\xBB\xBF")) {

@@ -92,6 +92,10 @@ class TIniFile {
   IniObserver* observer_ = nullptr;
 };
 
+// What a read gives for a value as the file holds it (trimmed, quotes kept): matching quotes
+// around it dropped and the result cut to the profile API's 2,048-byte buffer.
+std::string IniValueOf(std::string_view stored);
+
 // Decimal with optional sign, or '$'/'x'/'X'/'0x'/'0X' hexadecimal of up to eight digits taken
 // as 32-bit two's complement; anything else gives defaultValue.
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
