@@ -220,7 +220,7 @@ class FileChecks {
              std::string_view extension, Severity missingSeverity, FindingsOfAKind& missing,
              const std::function<std::string()>& missingEffect) {
     const Read* read = reads_.Find(section, key);
-    if (read && !SameName(read->text, file)) {
+    if (read && !SameIniName(read->text, file)) {
       Add(renamed_, section, key, Severity::Warning, [&] {
         return Concat({Subject(section, key),
                        ": the launcher drops the last four characters and adds \"", extension,

@@ -14,9 +14,9 @@ constexpr std::string_view kProgramFile = "Autorun.exe";
 bool IsWindowsSection(std::string_view name) {
   constexpr std::array<std::string_view, 4> kOthers = {"Content", "ExclusiveContentPaths",
                                                        "IgnoreContentPaths", "DeviceInstall"};
-  return SameName(name, "AutoRun") || LowerName(name).starts_with("autorun.") ||
+  return SameIniName(name, "AutoRun") || LowerName(name).starts_with("autorun.") ||
          std::ranges::any_of(kOthers,
-                             [&](std::string_view other) { return SameName(name, other); });
+                             [&](std::string_view other) { return SameIniName(name, other); });
 }
 
 std::string Keys(std::size_t count) {
@@ -42,10 +42,11 @@ std::optional<int> ButtonCount(const DiscRun& run) {
 
 // Why the set-up did not come to a key it reads over an empty file.
 std::string NotReadBecause(std::string_view section) {
-  if (SameName(section, "Filter")) {
+  if (SameIniName(section, "Filter")) {
     return "[Filter] Pack names no installer, so the installer button is left out";
   }
-  if (SameName(section, "Close")) return "[Close] Text is empty, so the close button is left out";
+  if (SameIniName(section, "Close"))
+    return "[Close] Text is empty, so the close button is left out";
   return "the launcher's set-up does not come to it";
 }
 
@@ -84,7 +85,8 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
     }
     if (known.IsKnown(section.name, key.name)) {
       // The movie buttons' keys after a refused count: that error says why.
-      if (!buttonCount && (SameName(section.name, "Buttons") || SameName(section.name, "Movie"))) {
+      if (!buttonCount &&
+          (SameIniName(section.name, "Buttons") || SameIniName(section.name, "Movie"))) {
         continue;
       }
       check.Add("keys not read on this disc", key.line, Severity::Note,
@@ -130,7 +132,7 @@ void CheckAutoRun(TextCheck& check) {
     program = program.substr(0, program.find_first_of(" \t"));
   }
   if (program.starts_with(".\\") || program.starts_with("./")) program.remove_prefix(2);
-  if (!SameName(program, kProgramFile)) {
+  if (!SameIniName(program, kProgramFile)) {
     check.Add("[AutoRun] sections", open->line, Severity::Warning,
               KeyName("AutoRun", open->name) + ' ' + Quoted(open->value) +
                   " starts another program than the launcher, \"Autorun.exe\" beside "

@@ -79,7 +79,7 @@ void CheckValues(TextCheck& check) {
                 name + " is " + Thousands(length) + " characters long; the launcher reads only " +
                     "the first " + Thousands(kept));
     }
-    if (SameName(read.key, "URL") && !read.text.empty() && !IsWebLink(read.text)) {
+    if (SameIniName(read.key, "URL") && !read.text.empty() && !IsWebLink(read.text)) {
       check.Add("links that are not web or mail links", key->line, Severity::Warning,
                 name + ' ' + Quoted(read.text) + " is not an http, https or mailto link; the " +
                     "launcher hands it to the shell, which opens or runs whatever it names");

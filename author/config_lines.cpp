@@ -16,12 +16,6 @@ std::string Lower(std::string_view name) {
 
 }  // namespace
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
-}
-
 ConfigLines::ConfigLines(std::string_view text) {
   sections_.push_back({});
   keyIndex_.emplace_back();

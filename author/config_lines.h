@@ -49,7 +49,4 @@ class ConfigLines {
   std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;
 };
 
-// Names compare as the profile API compares them: ASCII letters without regard to case.
-bool SameName(std::string_view a, std::string_view b);
-
 }  // namespace author

@@ -62,7 +62,7 @@ void KnownKeys::Learn(const Read& read, bool discRead) {
   if (!prefix.empty() && number > 0 && TwoDigits(number) == split.digits) {
     const bool knownFamily =
         std::ranges::any_of(section.buttonFamilies,
-                            [&](const std::string& family) { return SameName(family, prefix); });
+                            [&](const std::string& family) { return SameIniName(family, prefix); });
     if (!knownFamily) section.buttonFamilies.emplace_back(prefix);
   } else {
     section.plainKeys.push_back(read.key);
@@ -94,7 +94,7 @@ int KnownKeys::ButtonNumber(std::string_view section, std::string_view key) cons
   const int number = NumberOf(split.digits);
   if (number == 0 || TwoDigits(number) != split.digits) return 0;
   const bool family = std::ranges::any_of(
-      found->buttonFamilies, [&](const std::string& name) { return SameName(name, prefix); });
+      found->buttonFamilies, [&](const std::string& name) { return SameIniName(name, prefix); });
   return family ? number : 0;
 }
 

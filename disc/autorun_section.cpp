@@ -1,6 +1,5 @@
 #include "autorun_section.h"
 
-#include "cp1254.h"
 #include "ini_file.h"
 
 namespace disc {
@@ -45,9 +44,9 @@ void Append(std::string& bytes, std::u16string_view ascii) {
 AutorunSection AddAutorunSection(std::string bytes) {
   const TIniFile file(bytes);
   for (const std::string& name : file.SectionNames()) {
-    if (cp1254::ToLower(name) != cp1254::ToLower(kSection)) continue;
+    if (!SameIniName(name, kSection)) continue;
     std::string open = file.ReadString(kSection, "open", "");
-    const bool ours = cp1254::ToLower(open) == cp1254::ToLower(kWindowsProgram);
+    const bool ours = SameIniName(open, kWindowsProgram);
     return {ours ? AutorunSection::State::Present : AutorunSection::State::OtherProgram,
             std::move(bytes), std::move(open)};
   }

@@ -17,13 +17,12 @@ constexpr std::size_t kBufferSize = 2048;
 // quotes test looks at both ends and the cut keeps 2,047 characters after an opening quote.
 constexpr std::size_t kKeptValue = kBufferSize + 2;
 
+using ini_detail::AsciiLower;
 using ini_detail::Trim;
 using ini_detail::UpToNul;
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
-
-// Names compare with ASCII letter case only, as the profile API does: "\xDD" (İ) matches neither
-// "i" nor "\xFD" (ı). `name` holds no NUL; a stored name ends at a NUL, a line end or the end.
+// Names compare as SameIniName does. `name` holds no NUL; a stored name ends at a NUL, a line end
+// or the end.
 bool NameIsAt(std::string_view text, std::size_t at, std::string_view name) {
   if (text.size() - at < name.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {

@@ -116,7 +116,19 @@ constexpr std::string_view Trim(std::string_view s) {
 // The API keeps names and values as C strings: whatever follows a NUL is lost.
 constexpr std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+
 }  // namespace ini_detail
+
+// Section and key names compare as the reader compares them: ASCII letters without regard to
+// case, every other byte as it is, so "\xDD" (İ) matches neither "i" nor "\xFD" (ı).
+constexpr bool SameIniName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ini_detail::AsciiLower(a[i]) != ini_detail::AsciiLower(b[i])) return false;
+  }
+  return true;
+}
 
 template <class OnLine>
 void ScanIniLines(std::string_view text, OnLine&& onLine) {
