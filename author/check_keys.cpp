@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "autorun_section.h"
 #include "check_text.h"
 #include "defaults.h"
 
@@ -8,13 +9,11 @@ namespace author {
 
 namespace {
 
-constexpr std::string_view kProgramFile = "Autorun.exe";
-
 // Sections of Autorun.inf that Windows reads itself.
 bool IsWindowsSection(std::string_view name) {
   constexpr std::array<std::string_view, 4> kOthers = {"Content", "ExclusiveContentPaths",
                                                        "IgnoreContentPaths", "DeviceInstall"};
-  return SameIniName(name, "AutoRun") || LowerName(name).starts_with("autorun.") ||
+  return SameIniName(name, disc::kSection) || LowerName(name).starts_with("autorun.") ||
          std::ranges::any_of(kOthers,
                              [&](std::string_view other) { return SameIniName(name, other); });
 }
@@ -103,38 +102,30 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
   }
 }
 
-// The program Windows starts from the disc: open= (or shellexecute=), its quotes and arguments
-// dropped.
+// The program Windows starts from the disc: open=, else shellexecute=, by the disc tool's rule.
 void CheckAutoRun(TextCheck& check) {
-  const ConfigSection* section = check.lines.FindSection("AutoRun");
+  const ConfigSection* section = check.lines.FindSection(disc::kSection);
   if (!section) {
     check.Add("[AutoRun] sections", 0, Severity::Warning,
               "there is no [AutoRun] section, so Windows does not start the launcher when the "
               "disc is inserted; add one with \"open=Autorun.exe\"");
     return;
   }
-  const ConfigKey* open = check.lines.FindKey("AutoRun", "open");
-  if (!open) open = check.lines.FindKey("AutoRun", "shellexecute");
+  const ConfigKey* open = check.lines.FindKey(disc::kSection, disc::kOpenKey);
+  if (!open || IniValueOf(open->value).empty()) {
+    if (const ConfigKey* shell = check.lines.FindKey(disc::kSection, disc::kShellExecuteKey)) {
+      open = shell;
+    }
+  }
   if (!open) {
     check.Add("[AutoRun] sections", section->line, Severity::Warning,
               "[AutoRun] has no \"open\" key, so Windows does not start the launcher when the "
               "disc is inserted; add \"open=Autorun.exe\"");
     return;
   }
-  std::string_view program = open->value;
-  if (program.size() >= 2 && (program.front() == '"' || program.front() == '\'') &&
-      program.back() == program.front()) {
-    program = program.substr(1, program.size() - 2);
-  }
-  if (program.starts_with('"')) {
-    program = program.substr(1, program.find('"', 1) - 1);
-  } else {
-    program = program.substr(0, program.find_first_of(" \t"));
-  }
-  if (program.starts_with(".\\") || program.starts_with("./")) program.remove_prefix(2);
-  if (!SameIniName(program, kProgramFile)) {
+  if (!disc::StartsWindowsProgram(IniValueOf(open->value))) {
     check.Add("[AutoRun] sections", open->line, Severity::Warning,
-              KeyName("AutoRun", open->name) + ' ' + Quoted(open->value) +
+              KeyName(disc::kSection, open->name) + ' ' + Quoted(open->value) +
                   " starts another program than the launcher, \"Autorun.exe\" beside "
                   "Autorun.inf");
   }
