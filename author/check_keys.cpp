@@ -3,7 +3,7 @@
 
 #include "autorun_section.h"
 #include "check_text.h"
-#include "defaults.h"
+#include "movie_buttons.h"
 
 namespace author {
 
@@ -32,7 +32,7 @@ std::string Suggestion(const std::optional<std::string>& nearest, std::string_vi
 std::optional<int> ButtonCount(const DiscRun& run) {
   for (const Read& read : run.reads) {
     if (read.section == "Window" && read.key == "Buttons") {
-      if (read.number < 0 || read.number > defaults::kMaxButtonCount) return std::nullopt;
+      if (!IsButtonCount(read.number)) return std::nullopt;
       return read.number;
     }
   }

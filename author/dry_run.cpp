@@ -43,6 +43,7 @@
 #include "disc_run.h"
 #include "launcher_settings.h"
 #include "media_player.h"
+#include "movie_buttons.h"
 #include "windows_start.h"
 
 namespace author {
@@ -291,7 +292,7 @@ Survey TakeSurvey(DiscRun& run) {
     survey.unreachable.push_back(
         {"Movie buttons",
          "[Window] Buttons is " + std::to_string(LauncherSettings.ButtonCount) +
-             (LauncherSettings.ButtonCount == 0 ? "" : ", which the set-up rejects")});
+             (IsButtonCount(LauncherSettings.ButtonCount) ? "" : ", which the set-up rejects")});
   }
 
   const recording::Element& installer = platform.Get("btnFilterPack");
