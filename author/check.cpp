@@ -18,12 +18,12 @@ constexpr std::string_view kUsage = "usage: disc-author check [--werror] [--json
 
 Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   if (!run.configFound) {
-    return {{std::string(kConfigName), 0, Severity::Error,
+    return {{std::string(defaults::kConfigFile), 0, Severity::Error,
              "the disc has no Autorun.inf beside the launcher: it shows only \"" +
                  cp1254::ToUtf8(defaults::kMissingConfigText) + "\" and ends"}};
   }
   if (!run.configBytes) {
-    return {{std::string(kConfigName), 0, Severity::Error,
+    return {{std::string(defaults::kConfigFile), 0, Severity::Error,
              "Autorun.inf cannot be read, so the launcher takes every default"}};
   }
   // Without a byte-order mark the reader decodes nothing: a copy of a large file would be waste.

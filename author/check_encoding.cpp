@@ -115,8 +115,8 @@ void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16)
   std::vector<char32_t> unshown;  // of this line, each once
   const auto endLine = [&] {
     if (!unshown.empty()) {
-      check.findings.Add("characters Windows-1254 cannot show", std::string(kConfigName), line,
-                         Severity::Warning, [&] {
+      check.findings.Add("characters Windows-1254 cannot show", std::string(defaults::kConfigFile),
+                         line, Severity::Warning, [&] {
                            const auto [what, value] = walk.At(line);
                            const std::size_t named = std::min(unshown.size(), kNamedCharacters);
                            std::string names;
@@ -154,7 +154,7 @@ void CheckUtf8WithoutMark(TextCheck& check) {
   for (const ConfigSection& section : check.lines.Sections()) {
     if (section.line > 0 && LooksLikeUtf8(section.name)) {
       check.findings.Add("lines of UTF-8 in a file without byte-order mark",
-                         std::string(kConfigName), section.line, Severity::Warning, [&] {
+                         std::string(defaults::kConfigFile), section.line, Severity::Warning, [&] {
                            return "section \"[" + Shown(section.name) + "]\"" +
                                   " is UTF-8, but the file has no byte-order mark: the launcher " +
                                   "reads it as Windows-1254, as shown here; save the file as " +
@@ -166,8 +166,8 @@ void CheckUtf8WithoutMark(TextCheck& check) {
       const bool inValue = LooksLikeUtf8(key.value);
       if (!inValue && !LooksLikeUtf8(key.name)) continue;
       check.findings.Add(
-          "lines of UTF-8 in a file without byte-order mark", std::string(kConfigName), key.line,
-          Severity::Warning, [&] {
+          "lines of UTF-8 in a file without byte-order mark", std::string(defaults::kConfigFile),
+          key.line, Severity::Warning, [&] {
             return KeyName(section.name, key.name) +
                    " is UTF-8, but the file has no byte-order mark: the launcher " +
                    "reads it as Windows-1254 and shows " + Quoted(inValue ? key.value : key.name) +

@@ -93,8 +93,8 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
                     " is not read on this disc: " + NotReadBecause(section.name));
       continue;
     }
-    check.findings.Add("keys the launcher does not read", std::string(kConfigName), key.line,
-                       Severity::Warning, [&] {
+    check.findings.Add("keys the launcher does not read", std::string(defaults::kConfigFile),
+                       key.line, Severity::Warning, [&] {
                          return '[' + Shown(section.name) + "] key " + Quoted(key.name) +
                                 " is not read by the launcher" +
                                 Suggestion(known.NearestKey(section.name, key.name));
@@ -152,7 +152,7 @@ void CheckKeys(TextCheck& check) {
       continue;
     }
     if (!check.known.IsSection(section.name)) {
-      check.findings.Add("sections the launcher does not read", std::string(kConfigName),
+      check.findings.Add("sections the launcher does not read", std::string(defaults::kConfigFile),
                          section.line, Severity::Warning, [&] {
                            return "section \"[" + Shown(section.name) +
                                   "]\" is not read by the launcher" +

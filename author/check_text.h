@@ -8,12 +8,11 @@
 
 #include "capped_findings.h"
 #include "config_lines.h"
+#include "defaults.h"
 #include "disc_run.h"
 #include "known_keys.h"
 
 namespace author {
-
-inline constexpr std::string_view kConfigName = "Autorun.inf";
 
 struct TextCheck {
   const DiscRun& run;
@@ -22,7 +21,7 @@ struct TextCheck {
   CappedFindings& findings;
 
   void Add(std::string_view kind, int line, Severity severity, std::string message) {
-    findings.Add(kind, std::string(kConfigName), line, severity, std::move(message));
+    findings.Add(kind, std::string(defaults::kConfigFile), line, severity, std::move(message));
   }
 };
 
