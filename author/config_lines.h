@@ -49,4 +49,7 @@ class ConfigLines {
   std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;
 };
 
+// The name in ASCII lower case: names that compare the same (SameIniName) lower the same.
+std::string LowerName(std::string_view name);
+
 }  // namespace author

@@ -32,14 +32,6 @@ int NumberOf(std::string_view digits) {
 
 }  // namespace
 
-std::string LowerName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
-  }
-  return lower;
-}
-
 KnownKeys::KnownKeys(const std::vector<Read>& discReads,
                      const std::vector<Read>& emptyConfigReads) {
   for (const Read& read : emptyConfigReads) Learn(read, false);

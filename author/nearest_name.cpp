@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "ini_file.h"
+
 namespace author {
 
 namespace {
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+using ini_detail::AsciiLower;
 
 bool Close(std::size_t distance, std::size_t length) {
   return distance < length && (distance <= 2 || distance * 3 <= length);
