@@ -11,9 +11,7 @@ namespace {
 
 // The value's length once the reader has dropped matching quotes around it.
 std::size_t UnquotedLength(std::string_view value) {
-  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                      value.back() == value.front();
-  return quoted ? value.size() - 2 : value.size();
+  return ini_detail::IsQuoted(value) ? value.size() - 2 : value.size();
 }
 
 // "http:", "https:" and "mailto:" links are opened by a browser or mail program; anything else

@@ -75,8 +75,7 @@ std::int32_t NumberOf(std::optional<std::string_view> value, std::int32_t defaul
 // whenever the text after the opening quote fits the whole buffer, so a 2,048-character
 // remainder loses its last character instead of the quote that the cut already took.
 std::string IniValueOf(std::string_view text) {
-  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-      text.back() == text.front()) {
+  if (ini_detail::IsQuoted(text)) {
     text.remove_prefix(1);
     std::string out(text.substr(0, kBufferSize - 1));
     if (text.size() <= kBufferSize) out.pop_back();

@@ -116,6 +116,11 @@ constexpr std::string_view Trim(std::string_view s) {
 // The API keeps names and values as C strings: whatever follows a NUL is lost.
 constexpr std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
+// A value between matching quotes, which a read drops.
+constexpr bool IsQuoted(std::string_view s) {
+  return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
+}
+
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
 
 }  // namespace ini_detail
