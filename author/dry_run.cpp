@@ -39,6 +39,7 @@
 
 #include "commands.h"
 #include "cp1254.h"
+#include "disc_elements.h"
 #include "disc_files.h"
 #include "disc_run.h"
 #include "launcher_settings.h"
@@ -252,27 +253,16 @@ Survey TakeSurvey(DiscRun& run) {
     return [name](RecordingPlatform& on) { on.Click(name); };
   };
 
-  struct Frame {
-    const char* title;
-    const char* image;
-    const char* panel;
-    const char* section;
-    const std::string& url;
-  };
-  const Frame frames[] = {
-      {"Upper banner", "imgBanner1", "pnlBanner1", "Banner1", LauncherSettings.Banner1Url},
-      {"Lower banner", "imgBanner2", "pnlBanner2", "Banner2", LauncherSettings.Banner2Url},
-      {"Cover", "imgCover", "pnlCover", "Cover", LauncherSettings.CoverUrl},
-  };
-  for (const Frame& frame : frames) {
-    const std::string title = std::string(frame.title) + " (" + frame.image + ")";
-    const std::string section = std::string("[") + frame.section + "]";
-    if (!platform.Get(frame.panel).visible) {
+  for (const FrameElement& frame : kFrameElements) {
+    const std::string title = std::string(frame.title) + " (" + std::string(frame.image) + ")";
+    const std::string section = '[' + std::string(frame.section) + ']';
+    if (!platform.Get(std::string(frame.panel)).visible) {
       survey.unreachable.push_back({title, section + " Visible is off"});
       continue;
     }
+    const bool noUrl = (LauncherSettings.*frame.url).empty();
     survey.clickables.push_back(
-        {title, click(frame.image), frame.url.empty() ? section + " URL is empty" : "", ""});
+        {title, click(std::string(frame.image)), noUrl ? section + " URL is empty" : "", ""});
   }
 
   const std::vector<recording::Element*> buttons = platform.MovieButtons();
