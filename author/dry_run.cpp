@@ -152,7 +152,7 @@ void DescribeFailure(const fs::path& folder, const Clickable& clickable, const s
 }
 
 void DescribeWindows(const platform::ShellRequest& asked, const std::string& programDir,
-                     std::vector<std::string>& lines, bool& fails) {
+                     std::vector<std::string>& lines) {
   platform::ShellRequest request = asked;
   // The launcher's program folder is the disc root as Windows names it.
   if (request.directory == programDir) request.directory = std::string(kDisc) + "\\";
@@ -174,13 +174,8 @@ void DescribeWindows(const platform::ShellRequest& asked, const std::string& pro
     return platform::PlanWindowsStart(request,
                                       [&](const platform::Text&) { return playerPresent; });
   };
-  const std::optional<platform::WindowsStart> start = plan(true);
-  if (start && !start->file.empty()) {
-    describe("windows", *start);
-  } else {
-    lines.push_back("windows: nothing starts");
-    fails = true;
-  }
+  // With the player present every request starts as it is: the launcher never asks for nothing.
+  describe("windows", *plan(true));
   if (!platform::IsMediaPlayer(request.file)) return;
   if (const std::optional<platform::WindowsStart> movie = plan(false)) {
     describe("windows.no-player", *movie);
@@ -209,7 +204,6 @@ void DescribeLinux(const platform::ShellRequest& request, std::vector<std::strin
 
 std::vector<std::string> Describe(const fs::path& folder, const Clickable& clickable) {
   std::vector<std::string> lines;
-  bool windowsFails = false;
   bool linuxFails = false;
   {
     DiscRun run(folder);
@@ -219,7 +213,7 @@ std::vector<std::string> Describe(const fs::path& folder, const Clickable& click
     clickable.act(platform);
     const std::string programDir = ProgramDir(platform);
     for (std::size_t i = requested; i < platform.shellRequests.size(); ++i) {
-      DescribeWindows(platform.shellRequests[i], programDir, lines, windowsFails);
+      DescribeWindows(platform.shellRequests[i], programDir, lines);
       DescribeLinux(platform.shellRequests[i], lines, linuxFails);
     }
     for (std::size_t i = shown; i < platform.messages.size(); ++i) {
@@ -231,7 +225,6 @@ std::vector<std::string> Describe(const fs::path& folder, const Clickable& click
     }
     lines.push_back("window: " + WindowState(platform));
   }
-  if (windowsFails) DescribeFailure(folder, clickable, "windows", lines);
   if (linuxFails) DescribeFailure(folder, clickable, "linux", lines);
   return lines;
 }
