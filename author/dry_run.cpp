@@ -45,6 +45,7 @@
 #include "launcher_settings.h"
 #include "media_player.h"
 #include "movie_buttons.h"
+#include "text.h"
 #include "windows_start.h"
 
 namespace author {
@@ -78,13 +79,6 @@ struct Survey {
   std::vector<Unreachable> unreachable;
 };
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
-
 // As C writes a string, for arguments that reach a program unchanged.
 std::string Escaped(std::string_view text) {
   std::string escaped = "\"";
@@ -96,7 +90,8 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string BoxText(const recording::Message& message) {
-  return Quoted(cp1254::ToUtf8(message.text)) + " under " + Quoted(cp1254::ToUtf8(message.caption));
+  return InQuotes(cp1254::ToUtf8(message.text)) + " under " +
+         InQuotes(cp1254::ToUtf8(message.caption));
 }
 
 std::string ShowMode(int mode) {
@@ -113,11 +108,6 @@ std::string ShowMode(int mode) {
                                                 "default (SW_SHOWDEFAULT)"};
   if (mode >= 0 && mode < static_cast<int>(std::size(kModes))) return std::string(kModes[mode]);
   return std::to_string(mode);
-}
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.generic_u8string();
-  return std::string(text.begin(), text.end());
 }
 
 // A Linux path (UTF-8) with the disc folder, the current directory, as <disc>.
@@ -157,7 +147,7 @@ void DescribeWindows(const platform::ShellRequest& asked, const std::string& pro
   // The launcher's program folder is the disc root as Windows names it.
   if (request.directory == programDir) request.directory = std::string(kDisc) + "\\";
   const auto describe = [&](const std::string& key, const platform::WindowsStart& start) {
-    std::string line = Quoted(cp1254::ToUtf8(start.file));
+    std::string line = InQuotes(cp1254::ToUtf8(start.file));
     if (start.movieInstead) {
       line += " with its associated program";
     } else if (!start.parameters.empty()) {
@@ -167,7 +157,7 @@ void DescribeWindows(const platform::ShellRequest& asked, const std::string& pro
     lines.push_back(key + ": " + line);
     lines.push_back(
         key + ".directory: " +
-        (start.directory.empty() ? "current" : Quoted(cp1254::ToUtf8(start.directory))));
+        (start.directory.empty() ? "current" : InQuotes(cp1254::ToUtf8(start.directory))));
     lines.push_back(key + ".show: " + ShowMode(start.showMode));
   };
   const auto plan = [&](bool playerPresent) {
@@ -231,7 +221,7 @@ std::vector<std::string> Describe(const fs::path& folder, const Clickable& click
 
 std::string Caption(const recording::Element& element) {
   std::string text = " ";
-  text += Quoted(cp1254::ToUtf8(element.caption));
+  text += InQuotes(cp1254::ToUtf8(element.caption));
   text += " (" + element.name + ")";
   return text;
 }
