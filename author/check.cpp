@@ -37,8 +37,9 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   CheckKeys(check);
   CheckValues(check);
   CheckEncoding(check);
-  CheckFiles(run, lines, capped);
-  CheckLayout(run, lines, capped);
+  const SetupReads reads(run, lines);
+  CheckFiles(run, reads, capped);
+  CheckLayout(run, reads, capped);
   return capped.Take();
 }
 

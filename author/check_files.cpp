@@ -271,9 +271,8 @@ class FileChecks {
 
 }  // namespace
 
-void CheckFiles(DiscRun& run, const ConfigLines& lines, CappedFindings& findings) {
+void CheckFiles(DiscRun& run, const SetupReads& reads, CappedFindings& findings) {
   if (!run.configFound) return;
-  const SetupReads reads(run, lines);
   FileChecks checks(run, reads, findings);
   for (const FrameElement& frame : kFrameElements) checks.Frame(frame);
   // The movies of the buttons there are: one the system could not create plays nothing.

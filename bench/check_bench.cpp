@@ -89,11 +89,12 @@ int main(int argc, char** argv) {
       std::string text = run.configBytes.value_or("");
       DecodeIniText(text);
       const author::ConfigLines lines(text);
+      const author::SetupReads reads(run, lines);
       const auto setUp = bench::Clock::now();
       author::CappedFindings findings;
-      author::CheckFiles(run, lines, findings);
+      author::CheckFiles(run, reads, findings);
       const auto filesDone = bench::Clock::now();
-      author::CheckLayout(run, lines, findings);
+      author::CheckLayout(run, reads, findings);
       const auto layoutDone = bench::Clock::now();
       setup.push_back(bench::Milliseconds(setUp - start));
       files.push_back(bench::Milliseconds(filesDone - setUp));
