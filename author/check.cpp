@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kUsage = "usage: disc-author check [--werror] [--json] [FOLDER]\n";
-
 Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   if (!run.configFound) {
     return {{std::string(defaults::kConfigFile), 0, Severity::Error,
@@ -54,7 +52,7 @@ int RunCheck(Arguments args, std::ostream& out, std::ostream& err) {
     } else if (arg == "--json") {
       json = true;
     } else if (arg.starts_with('-') || folder) {
-      err << "disc-author: check: unexpected argument \"" << arg << "\"\n" << kUsage;
+      err << "disc-author: check: unexpected argument \"" << arg << "\"\n" << kCheckUsage;
       return kCannotRun;
     } else {
       folder = arg;
