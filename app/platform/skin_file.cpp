@@ -81,10 +81,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 // counts as absent, as the launcher's other keys do.
 std::optional<std::string> Value(const TIniFile& file, std::string_view section,
                                  std::string_view key) {
-  // No default a value could equal: a NUL ends every value the reader gives.
-  static const std::string kAbsent(1, '\0');
-  std::string value = file.ReadString(section, key, kAbsent);
-  if (value == kAbsent || value.empty()) return std::nullopt;
+  std::string value = file.ReadString(section, key, {});
+  if (value.empty()) return std::nullopt;
   return value;
 }
 
