@@ -53,19 +53,13 @@ std::string StringOf(std::optional<std::string_view> value, std::string_view def
   return IniValueOf(defaultValue);
 }
 
-// `converted`, when asked for, tells whether the text converted or the default was taken.
-std::int32_t NumberOf(std::optional<std::string_view> value, std::int32_t defaultValue,
-                      std::string& text, bool* converted) {
+// The number a value converts to, nothing when it does not; `text` is what was converted.
+std::optional<std::int32_t> NumberOf(std::optional<std::string_view> value, std::string& text) {
   text = StringOf(value, "");
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     text.replace(0, 2, "$");
   }
-  const std::int32_t number = StrToIntDef(text, defaultValue);
-  // Two different fallbacks tell a conversion from a default.
-  if (converted) {
-    *converted = number != defaultValue || StrToIntDef(text, ~defaultValue) != ~defaultValue;
-  }
-  return number;
+  return StrToInt(text);
 }
 
 }  // namespace
@@ -140,7 +134,7 @@ TIniFile::TIniFile(std::optional<std::string> contents)
 std::vector<std::string> TIniFile::SectionNames() const {
   std::vector<std::string> names;
   for (std::size_t at = 0; at < text_.size();) {
-    const std::size_t end = std::min(text_.find('\n', at), text_.size());
+    const std::size_t end = RecordEnd(text_, at);
     if (text_[at] == '\r') names.emplace_back(text_, at + 1, end - at - 1);
     at = end + 1;
   }
@@ -198,33 +192,33 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
   return text;
 }
 
-std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
-                                   std::int32_t defaultValue) const {
+std::int32_t TIniFile::ReadNumber(IniRead::Kind kind, std::string_view section,
+                                  std::string_view key, std::int32_t defaultValue) const {
   const std::optional<std::string_view> value = Find(section, key);
   std::string text;
-  bool converted = false;
-  const std::int32_t number = NumberOf(value, defaultValue, text, observer_ ? &converted : nullptr);
+  const std::optional<std::int32_t> converted = NumberOf(value, text);
+  std::int32_t number = converted.value_or(defaultValue);
+  if (kind == IniRead::Kind::Boolean) number = number != 0 ? 1 : 0;
   if (observer_) {
-    observer_->OnRead({IniRead::Kind::Integer, section, key, value.has_value(), !converted,
-                       std::move(text), number});
+    observer_->OnRead({kind, section, key, value.has_value(), !converted, std::move(text), number});
   }
   return number;
 }
 
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
+                                   std::int32_t defaultValue) const {
+  return ReadNumber(IniRead::Kind::Integer, section, key, defaultValue);
+}
+
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
-  const std::optional<std::string_view> value = Find(section, key);
-  std::string text;
-  bool converted = false;
-  const bool result =
-      NumberOf(value, defaultValue ? 1 : 0, text, observer_ ? &converted : nullptr) != 0;
-  if (observer_) {
-    observer_->OnRead({IniRead::Kind::Boolean, section, key, value.has_value(), !converted,
-                       std::move(text), result ? 1 : 0});
-  }
-  return result;
+  return ReadNumber(IniRead::Kind::Boolean, section, key, defaultValue ? 1 : 0) != 0;
 }
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
+  return StrToInt(text).value_or(defaultValue);
+}
+
+std::optional<std::int32_t> StrToInt(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -238,17 +232,17 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
   } else {
     constexpr std::uint32_t kMax = std::numeric_limits<std::int32_t>::max();
     const std::uint32_t limit = negative ? kMax + 1 : kMax;
-    if (text.empty()) return defaultValue;
+    if (text.empty()) return std::nullopt;
     for (char c : text) {
-      if (c < '0' || c > '9') return defaultValue;
+      if (c < '0' || c > '9') return std::nullopt;
       const std::uint32_t digit = c - '0';
-      if (magnitude > (limit - digit) / 10) return defaultValue;
+      if (magnitude > (limit - digit) / 10) return std::nullopt;
       magnitude = magnitude * 10 + digit;
     }
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
   }
   // Hexadecimal: the eight digits' bits taken as a two's-complement number.
-  if (text.empty() || text.size() > 8) return defaultValue;
+  if (text.empty() || text.size() > 8) return std::nullopt;
   for (char c : text) {
     std::uint32_t digit;
     if (c >= '0' && c <= '9') {
@@ -258,7 +252,7 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
     } else if (c >= 'a' && c <= 'f') {
       digit = c - 'a' + 10;
     } else {
-      return defaultValue;
+      return std::nullopt;
     }
     magnitude = magnitude << 4 | digit;
   }

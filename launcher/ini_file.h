@@ -80,6 +80,9 @@ class TIniFile {
   // there is none or its line has no '='.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   const HashSlots& KeysOf(std::size_t start, std::uint64_t sectionHash) const;
+  // ReadInteger and ReadBool, which reports 0 or 1.
+  std::int32_t ReadNumber(IniRead::Kind kind, std::string_view section, std::string_view key,
+                          std::int32_t defaultValue) const;
 
   // One record per line that counts, in file order, names and values trimmed and cut at a NUL: a
   // header "\rname\n", a key "name\n" (no '=') or "name\0value\n"; the last record may lack its
@@ -97,7 +100,9 @@ class TIniFile {
 std::string IniValueOf(std::string_view stored);
 
 // Decimal with optional sign, or '$'/'x'/'X'/'0x'/'0X' hexadecimal of up to eight digits taken
-// as 32-bit two's complement; anything else gives defaultValue.
+// as 32-bit two's complement; anything else gives nothing.
+std::optional<std::int32_t> StrToInt(std::string_view text);
+// StrToInt, with defaultValue for a text that does not convert.
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
 
 namespace ini_detail {
