@@ -15,8 +15,7 @@ bool Close(std::size_t distance, std::size_t length) {
   return distance < length && (distance <= 2 || distance * 3 <= length);
 }
 
-}  // namespace
-
+// Edits (insert, delete, replace, swap of two neighbours) from a to b, ASCII letter case ignored.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   // Three rows of the optimal string alignment table: two back for a swap.
   std::vector<std::size_t> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
@@ -37,6 +36,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   }
   return previous[b.size()];
 }
+
+}  // namespace
 
 std::optional<std::string> NearestName(std::string_view name,
                                        std::span<const std::string> candidates) {
