@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
 
 #include "check_text.h"
 #include "cp1254.h"
@@ -35,21 +34,8 @@ void ForEachCharacter(std::string_view text, bool utf16, OnCharacter&& onCharact
       onCharacter(cp1254::NextUtf8(text, at).value_or(kMalformed));
     return;
   }
-  const std::size_t units = text.size() / 2;  // an odd last byte is dropped, as the reader does
-  const auto unitAt = [&](std::size_t i) {
-    return static_cast<char16_t>(static_cast<unsigned char>(text[2 * i]) |
-                                 static_cast<unsigned char>(text[2 * i + 1]) << 8);
-  };
-  for (std::size_t i = 0; i < units;) {
-    const char16_t unit = unitAt(i++);
-    if (unit >= 0xD800 && unit <= 0xDBFF && i < units && unitAt(i) >= 0xDC00 &&
-        unitAt(i) <= 0xDFFF) {
-      onCharacter(0x10000 + ((unit - 0xD800) << 10) + (unitAt(i++) - 0xDC00));
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      onCharacter(kMalformed);
-    } else {
-      onCharacter(unit);
-    }
+  for (std::size_t unit = 0; unit < text.size() / 2;) {
+    onCharacter(cp1254::NextUtf16Le(text, unit).value_or(kMalformed));
   }
 }
 
@@ -97,18 +83,6 @@ class LineWalk {
 
 // A text with a byte-order mark: characters the reader turns into '?'.
 void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16) {
-  std::unordered_map<char32_t, bool> shown;
-  const auto canShow = [&](char32_t character) {
-    if (character < 0x80) return true;
-    if (character == kMalformed) return false;
-    const auto [entry, isNew] = shown.try_emplace(character);
-    if (isNew) {
-      std::string utf8;
-      cp1254::AppendUtf8(utf8, character);
-      entry->second = cp1254::FromUtf8(utf8) != "?";
-    }
-    return entry->second;
-  };
   LineWalk walk(check.lines);
   int line = 1;
   bool afterCr = false;
@@ -141,7 +115,7 @@ void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16)
     }
     afterCr = character == '\r';
     if (character == '\r' || character == '\n') return endLine();
-    if (!canShow(character) && std::ranges::find(unshown, character) == unshown.end()) {
+    if (!cp1254::HasForm(character) && std::ranges::find(unshown, character) == unshown.end()) {
       unshown.push_back(character);
     }
   });
