@@ -26,7 +26,8 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   }
   // Without a byte-order mark the reader decodes nothing: a copy of a large file would be waste.
   std::optional<std::string> decoded;
-  if (HasByteOrderMark(*run.configBytes)) DecodeIniText(decoded.emplace(*run.configBytes));
+  if (IniEncodingOf(*run.configBytes).markSize > 0)
+    DecodeIniText(decoded.emplace(*run.configBytes));
   const ConfigLines lines(decoded ? *decoded : *run.configBytes);
   decoded.reset();
   const KnownKeys known(run.reads, emptyConfigReads);

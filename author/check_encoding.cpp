@@ -8,8 +8,6 @@ namespace author {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 // A malformed sequence, which the reader turns into '?' as it does a character it cannot show.
 constexpr char32_t kMalformed = 0xFFFFFFFF;
 // Characters named in one finding.
@@ -153,18 +151,14 @@ void CheckUtf8WithoutMark(TextCheck& check) {
 
 }  // namespace
 
-bool HasByteOrderMark(std::string_view bytes) {
-  return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark);
-}
-
 void CheckEncoding(TextCheck& check) {
   const std::string_view bytes = *check.run.configBytes;
-  if (bytes.starts_with(kUtf8Mark)) {
-    CheckUnshownCharacters(check, bytes.substr(kUtf8Mark.size()), false);
-  } else if (bytes.starts_with(kUtf16LeMark)) {
-    CheckUnshownCharacters(check, bytes.substr(kUtf16LeMark.size()), true);
-  } else {
+  const IniEncoding encoding = IniEncodingOf(bytes);
+  if (encoding.kind == IniEncoding::Kind::Cp1254) {
     CheckUtf8WithoutMark(check);
+  } else {
+    CheckUnshownCharacters(check, bytes.substr(encoding.markSize),
+                           encoding.kind == IniEncoding::Kind::Utf16Le);
   }
 }
 

@@ -32,8 +32,6 @@ void CheckKeys(TextCheck& check);
 void CheckValues(TextCheck& check);
 // Text the launcher reads in another encoding than it was written in, or cannot show.
 void CheckEncoding(TextCheck& check);
-// The file starts with a UTF-8 or UTF-16 LE byte-order mark, which the reader decodes behind.
-bool HasByteOrderMark(std::string_view bytes);
 
 // A Windows-1254 text from the disc for a message: UTF-8, a long one cut short; in quotes.
 std::string Shown(std::string_view text);

@@ -78,11 +78,18 @@ std::string IniValueOf(std::string_view text) {
   return std::string(text.substr(0, kBufferSize - 1));
 }
 
+IniEncoding IniEncodingOf(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return {IniEncoding::Kind::Utf8, 3};
+  if (bytes.starts_with("\xFF\xFE")) return {IniEncoding::Kind::Utf16Le, 2};
+  return {IniEncoding::Kind::Cp1254, 0};
+}
+
 void DecodeIniText(std::string& text) {
-  if (text.starts_with("\xEF\xBB\xBF")) {
-    cp1254::FromUtf8InPlace(text, 3);
-  } else if (text.starts_with("\xFF\xFE")) {
-    cp1254::FromUtf16LeInPlace(text, 2);
+  const IniEncoding encoding = IniEncodingOf(text);
+  if (encoding.kind == IniEncoding::Kind::Utf8) {
+    cp1254::FromUtf8InPlace(text, encoding.markSize);
+  } else if (encoding.kind == IniEncoding::Kind::Utf16Le) {
+    cp1254::FromUtf16LeInPlace(text, encoding.markSize);
   }
 }
 
