@@ -20,13 +20,7 @@ class CappedFindings {
   template <class MakeMessage>
   void Add(std::string_view kind, std::string file, int line, Severity severity,
            MakeMessage&& makeMessage) {
-    Count& count = counts_[std::string(kind)];
-    if (count.kept < kFindingsOfAKind) {
-      ++count.kept;
-      findings_.push_back({std::move(file), line, severity, makeMessage()});
-      return;
-    }
-    if (count.more++ == 0) count.firstMore = {std::move(file), line, Severity::Note, {}};
+    AddFinding(kind, [&] { return Finding{std::move(file), line, severity, makeMessage()}; });
   }
   void Add(std::string_view kind, std::string file, int line, Severity severity,
            std::string message) {
@@ -58,7 +52,7 @@ class CappedFindings {
     Finding firstMore;
   };
   Findings findings_;
-  std::map<std::string, Count, std::less<>> counts_;  // by kind: the notes come in one order
+  std::map<std::string, Count> counts_;  // by kind: the notes come in one order
 };
 
 // One kind of finding in a capped report.

@@ -14,21 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kUsage = "usage: disc-author check [--werror] [--json] [FOLDER]\n";
-
 Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   if (!run.configFound) {
-    return {{std::string(kConfigName), 0, Severity::Error,
+    return {{std::string(defaults::kConfigFile), 0, Severity::Error,
              "the disc has no Autorun.inf beside the launcher: it shows only \"" +
                  cp1254::ToUtf8(defaults::kMissingConfigText) + "\" and ends"}};
   }
   if (!run.configBytes) {
-    return {{std::string(kConfigName), 0, Severity::Error,
+    return {{std::string(defaults::kConfigFile), 0, Severity::Error,
              "Autorun.inf cannot be read, so the launcher takes every default"}};
   }
   // Without a byte-order mark the reader decodes nothing: a copy of a large file would be waste.
   std::optional<std::string> decoded;
-  if (HasByteOrderMark(*run.configBytes)) DecodeIniText(decoded.emplace(*run.configBytes));
+  if (IniEncodingOf(*run.configBytes).markSize > 0)
+    DecodeIniText(decoded.emplace(*run.configBytes));
   const ConfigLines lines(decoded ? *decoded : *run.configBytes);
   decoded.reset();
   const KnownKeys known(run.reads, emptyConfigReads);
@@ -37,8 +36,9 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   CheckKeys(check);
   CheckValues(check);
   CheckEncoding(check);
-  CheckFiles(run, lines, capped);
-  CheckLayout(run, lines, capped);
+  const SetupReads reads(run, lines);
+  CheckFiles(run, reads, capped);
+  CheckLayout(run, reads, capped);
   return capped.Take();
 }
 
@@ -53,7 +53,7 @@ int RunCheck(Arguments args, std::ostream& out, std::ostream& err) {
     } else if (arg == "--json") {
       json = true;
     } else if (arg.starts_with('-') || folder) {
-      err << "disc-author: check: unexpected argument \"" << arg << "\"\n" << kUsage;
+      err << "disc-author: check: unexpected argument \"" << arg << "\"\n" << kCheckUsage;
       return kCannotRun;
     } else {
       folder = arg;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
 
 #include "check_text.h"
 #include "cp1254.h"
@@ -9,8 +8,6 @@ namespace author {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 // A malformed sequence, which the reader turns into '?' as it does a character it cannot show.
 constexpr char32_t kMalformed = 0xFFFFFFFF;
 // Characters named in one finding.
@@ -35,21 +32,8 @@ void ForEachCharacter(std::string_view text, bool utf16, OnCharacter&& onCharact
       onCharacter(cp1254::NextUtf8(text, at).value_or(kMalformed));
     return;
   }
-  const std::size_t units = text.size() / 2;  // an odd last byte is dropped, as the reader does
-  const auto unitAt = [&](std::size_t i) {
-    return static_cast<char16_t>(static_cast<unsigned char>(text[2 * i]) |
-                                 static_cast<unsigned char>(text[2 * i + 1]) << 8);
-  };
-  for (std::size_t i = 0; i < units;) {
-    const char16_t unit = unitAt(i++);
-    if (unit >= 0xD800 && unit <= 0xDBFF && i < units && unitAt(i) >= 0xDC00 &&
-        unitAt(i) <= 0xDFFF) {
-      onCharacter(0x10000 + ((unit - 0xD800) << 10) + (unitAt(i++) - 0xDC00));
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      onCharacter(kMalformed);
-    } else {
-      onCharacter(unit);
-    }
+  for (std::size_t unit = 0; unit < text.size() / 2;) {
+    onCharacter(cp1254::NextUtf16Le(text, unit).value_or(kMalformed));
   }
 }
 
@@ -97,26 +81,14 @@ class LineWalk {
 
 // A text with a byte-order mark: characters the reader turns into '?'.
 void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16) {
-  std::unordered_map<char32_t, bool> shown;
-  const auto canShow = [&](char32_t character) {
-    if (character < 0x80) return true;
-    if (character == kMalformed) return false;
-    const auto [entry, isNew] = shown.try_emplace(character);
-    if (isNew) {
-      std::string utf8;
-      cp1254::AppendUtf8(utf8, character);
-      entry->second = cp1254::FromUtf8(utf8) != "?";
-    }
-    return entry->second;
-  };
   LineWalk walk(check.lines);
   int line = 1;
   bool afterCr = false;
   std::vector<char32_t> unshown;  // of this line, each once
   const auto endLine = [&] {
     if (!unshown.empty()) {
-      check.findings.Add("characters Windows-1254 cannot show", std::string(kConfigName), line,
-                         Severity::Warning, [&] {
+      check.findings.Add("characters Windows-1254 cannot show", std::string(defaults::kConfigFile),
+                         line, Severity::Warning, [&] {
                            const auto [what, value] = walk.At(line);
                            const std::size_t named = std::min(unshown.size(), kNamedCharacters);
                            std::string names;
@@ -141,7 +113,7 @@ void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16)
     }
     afterCr = character == '\r';
     if (character == '\r' || character == '\n') return endLine();
-    if (!canShow(character) && std::ranges::find(unshown, character) == unshown.end()) {
+    if (!cp1254::HasForm(character) && std::ranges::find(unshown, character) == unshown.end()) {
       unshown.push_back(character);
     }
   });
@@ -154,7 +126,7 @@ void CheckUtf8WithoutMark(TextCheck& check) {
   for (const ConfigSection& section : check.lines.Sections()) {
     if (section.line > 0 && LooksLikeUtf8(section.name)) {
       check.findings.Add("lines of UTF-8 in a file without byte-order mark",
-                         std::string(kConfigName), section.line, Severity::Warning, [&] {
+                         std::string(defaults::kConfigFile), section.line, Severity::Warning, [&] {
                            return "section \"[" + Shown(section.name) + "]\"" +
                                   " is UTF-8, but the file has no byte-order mark: the launcher " +
                                   "reads it as Windows-1254, as shown here; save the file as " +
@@ -166,8 +138,8 @@ void CheckUtf8WithoutMark(TextCheck& check) {
       const bool inValue = LooksLikeUtf8(key.value);
       if (!inValue && !LooksLikeUtf8(key.name)) continue;
       check.findings.Add(
-          "lines of UTF-8 in a file without byte-order mark", std::string(kConfigName), key.line,
-          Severity::Warning, [&] {
+          "lines of UTF-8 in a file without byte-order mark", std::string(defaults::kConfigFile),
+          key.line, Severity::Warning, [&] {
             return KeyName(section.name, key.name) +
                    " is UTF-8, but the file has no byte-order mark: the launcher " +
                    "reads it as Windows-1254 and shows " + Quoted(inValue ? key.value : key.name) +
@@ -179,18 +151,14 @@ void CheckUtf8WithoutMark(TextCheck& check) {
 
 }  // namespace
 
-bool HasByteOrderMark(std::string_view bytes) {
-  return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LeMark);
-}
-
 void CheckEncoding(TextCheck& check) {
   const std::string_view bytes = *check.run.configBytes;
-  if (bytes.starts_with(kUtf8Mark)) {
-    CheckUnshownCharacters(check, bytes.substr(kUtf8Mark.size()), false);
-  } else if (bytes.starts_with(kUtf16LeMark)) {
-    CheckUnshownCharacters(check, bytes.substr(kUtf16LeMark.size()), true);
-  } else {
+  const IniEncoding encoding = IniEncodingOf(bytes);
+  if (encoding.kind == IniEncoding::Kind::Cp1254) {
     CheckUtf8WithoutMark(check);
+  } else {
+    CheckUnshownCharacters(check, bytes.substr(encoding.markSize),
+                           encoding.kind == IniEncoding::Kind::Utf16Le);
   }
 }
 

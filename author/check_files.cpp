@@ -220,7 +220,7 @@ class FileChecks {
              std::string_view extension, Severity missingSeverity, FindingsOfAKind& missing,
              const std::function<std::string()>& missingEffect) {
     const Read* read = reads_.Find(section, key);
-    if (read && !SameName(read->text, file)) {
+    if (read && !SameIniName(read->text, file)) {
       Add(renamed_, section, key, Severity::Warning, [&] {
         return Concat({Subject(section, key),
                        ": the launcher drops the last four characters and adds \"", extension,
@@ -271,9 +271,8 @@ class FileChecks {
 
 }  // namespace
 
-void CheckFiles(DiscRun& run, const ConfigLines& lines, CappedFindings& findings) {
+void CheckFiles(DiscRun& run, const SetupReads& reads, CappedFindings& findings) {
   if (!run.configFound) return;
-  const SetupReads reads(run, lines);
   FileChecks checks(run, reads, findings);
   for (const FrameElement& frame : kFrameElements) checks.Frame(frame);
   // The movies of the buttons there are: one the system could not create plays nothing.

@@ -3,16 +3,16 @@
 #pragma once
 
 #include "capped_findings.h"
-#include "config_lines.h"
 #include "disc_run.h"
+#include "setup_reads.h"
 
 namespace author {
 
 // Pictures, movies and the installer: their names as the launcher turns them into paths, and
 // whether each is there, in which letter case, and of its kind.
-void CheckFiles(DiscRun& run, const ConfigLines& lines, CappedFindings& findings);
+void CheckFiles(DiscRun& run, const SetupReads& reads, CappedFindings& findings);
 
 // Boxes outside the client area, boxes that overlap, buttons sharing one box.
-void CheckLayout(DiscRun& run, const ConfigLines& lines, CappedFindings& findings);
+void CheckLayout(DiscRun& run, const SetupReads& reads, CappedFindings& findings);
 
 }  // namespace author

@@ -1,22 +1,21 @@
 #include <algorithm>
 #include <array>
 
+#include "autorun_section.h"
 #include "check_text.h"
-#include "defaults.h"
+#include "movie_buttons.h"
 
 namespace author {
 
 namespace {
 
-constexpr std::string_view kProgramFile = "Autorun.exe";
-
 // Sections of Autorun.inf that Windows reads itself.
 bool IsWindowsSection(std::string_view name) {
   constexpr std::array<std::string_view, 4> kOthers = {"Content", "ExclusiveContentPaths",
                                                        "IgnoreContentPaths", "DeviceInstall"};
-  return SameName(name, "AutoRun") || LowerName(name).starts_with("autorun.") ||
+  return SameIniName(name, disc::kSection) || LowerName(name).starts_with("autorun.") ||
          std::ranges::any_of(kOthers,
-                             [&](std::string_view other) { return SameName(name, other); });
+                             [&](std::string_view other) { return SameIniName(name, other); });
 }
 
 std::string Keys(std::size_t count) {
@@ -33,7 +32,7 @@ std::string Suggestion(const std::optional<std::string>& nearest, std::string_vi
 std::optional<int> ButtonCount(const DiscRun& run) {
   for (const Read& read : run.reads) {
     if (read.section == "Window" && read.key == "Buttons") {
-      if (read.number < 0 || read.number > defaults::kMaxButtonCount) return std::nullopt;
+      if (!IsButtonCount(read.number)) return std::nullopt;
       return read.number;
     }
   }
@@ -42,10 +41,11 @@ std::optional<int> ButtonCount(const DiscRun& run) {
 
 // Why the set-up did not come to a key it reads over an empty file.
 std::string NotReadBecause(std::string_view section) {
-  if (SameName(section, "Filter")) {
+  if (SameIniName(section, "Filter")) {
     return "[Filter] Pack names no installer, so the installer button is left out";
   }
-  if (SameName(section, "Close")) return "[Close] Text is empty, so the close button is left out";
+  if (SameIniName(section, "Close"))
+    return "[Close] Text is empty, so the close button is left out";
   return "the launcher's set-up does not come to it";
 }
 
@@ -84,7 +84,8 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
     }
     if (known.IsKnown(section.name, key.name)) {
       // The movie buttons' keys after a refused count: that error says why.
-      if (!buttonCount && (SameName(section.name, "Buttons") || SameName(section.name, "Movie"))) {
+      if (!buttonCount &&
+          (SameIniName(section.name, "Buttons") || SameIniName(section.name, "Movie"))) {
         continue;
       }
       check.Add("keys not read on this disc", key.line, Severity::Note,
@@ -92,8 +93,8 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
                     " is not read on this disc: " + NotReadBecause(section.name));
       continue;
     }
-    check.findings.Add("keys the launcher does not read", std::string(kConfigName), key.line,
-                       Severity::Warning, [&] {
+    check.findings.Add("keys the launcher does not read", std::string(defaults::kConfigFile),
+                       key.line, Severity::Warning, [&] {
                          return '[' + Shown(section.name) + "] key " + Quoted(key.name) +
                                 " is not read by the launcher" +
                                 Suggestion(known.NearestKey(section.name, key.name));
@@ -101,38 +102,30 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
   }
 }
 
-// The program Windows starts from the disc: open= (or shellexecute=), its quotes and arguments
-// dropped.
+// The program Windows starts from the disc: open=, else shellexecute=, by the disc tool's rule.
 void CheckAutoRun(TextCheck& check) {
-  const ConfigSection* section = check.lines.FindSection("AutoRun");
+  const ConfigSection* section = check.lines.FindSection(disc::kSection);
   if (!section) {
     check.Add("[AutoRun] sections", 0, Severity::Warning,
               "there is no [AutoRun] section, so Windows does not start the launcher when the "
               "disc is inserted; add one with \"open=Autorun.exe\"");
     return;
   }
-  const ConfigKey* open = check.lines.FindKey("AutoRun", "open");
-  if (!open) open = check.lines.FindKey("AutoRun", "shellexecute");
+  const ConfigKey* open = check.lines.FindKey(disc::kSection, disc::kOpenKey);
+  if (!open || IniValueOf(open->value).empty()) {
+    if (const ConfigKey* shell = check.lines.FindKey(disc::kSection, disc::kShellExecuteKey)) {
+      open = shell;
+    }
+  }
   if (!open) {
     check.Add("[AutoRun] sections", section->line, Severity::Warning,
               "[AutoRun] has no \"open\" key, so Windows does not start the launcher when the "
               "disc is inserted; add \"open=Autorun.exe\"");
     return;
   }
-  std::string_view program = open->value;
-  if (program.size() >= 2 && (program.front() == '"' || program.front() == '\'') &&
-      program.back() == program.front()) {
-    program = program.substr(1, program.size() - 2);
-  }
-  if (program.starts_with('"')) {
-    program = program.substr(1, program.find('"', 1) - 1);
-  } else {
-    program = program.substr(0, program.find_first_of(" \t"));
-  }
-  if (program.starts_with(".\\") || program.starts_with("./")) program.remove_prefix(2);
-  if (!SameName(program, kProgramFile)) {
+  if (!disc::StartsWindowsProgram(IniValueOf(open->value))) {
     check.Add("[AutoRun] sections", open->line, Severity::Warning,
-              KeyName("AutoRun", open->name) + ' ' + Quoted(open->value) +
+              KeyName(disc::kSection, open->name) + ' ' + Quoted(open->value) +
                   " starts another program than the launcher, \"Autorun.exe\" beside "
                   "Autorun.inf");
   }
@@ -159,7 +152,7 @@ void CheckKeys(TextCheck& check) {
       continue;
     }
     if (!check.known.IsSection(section.name)) {
-      check.findings.Add("sections the launcher does not read", std::string(kConfigName),
+      check.findings.Add("sections the launcher does not read", std::string(defaults::kConfigFile),
                          section.line, Severity::Warning, [&] {
                            return "section \"[" + Shown(section.name) +
                                   "]\" is not read by the launcher" +

@@ -122,11 +122,10 @@ struct SameBox {
 
 }  // namespace
 
-void CheckLayout(DiscRun& run, const ConfigLines& lines, CappedFindings& findings) {
+void CheckLayout(DiscRun& run, const SetupReads& reads, CappedFindings& findings) {
   if (!run.configFound) return;
   const std::optional<std::pair<int, int>> client = ClientSize(run);
   if (!client) return;
-  const SetupReads reads(run, lines);
   const std::vector<Placed> shown = ShownElements(run, reads);
   FindingsOfAKind outside(findings, "elements outside the client area");
   FindingsOfAKind sharing(findings, "elements sharing one box");

@@ -5,12 +5,11 @@
 
 #include "commands.h"
 #include "cp1254.h"
+#include "defaults.h"
 
 namespace author {
 
 namespace {
-
-constexpr std::string_view kConfigFile = "Autorun.inf";
 
 std::string_view SeverityName(Severity severity) {
   switch (severity) {
@@ -28,7 +27,7 @@ std::string_view SeverityName(Severity severity) {
 
 void SortFindings(Findings& findings) {
   std::ranges::stable_sort(findings, [](const Finding& a, const Finding& b) {
-    const bool aConfig = a.file == kConfigFile, bConfig = b.file == kConfigFile;
+    const bool aConfig = a.file == defaults::kConfigFile, bConfig = b.file == defaults::kConfigFile;
     if (aConfig != bConfig) return aConfig;
     if (a.file != b.file) return a.file < b.file;
     return a.line < b.line;

@@ -8,12 +8,11 @@
 
 #include "capped_findings.h"
 #include "config_lines.h"
+#include "defaults.h"
 #include "disc_run.h"
 #include "known_keys.h"
 
 namespace author {
-
-inline constexpr std::string_view kConfigName = "Autorun.inf";
 
 struct TextCheck {
   const DiscRun& run;
@@ -22,7 +21,7 @@ struct TextCheck {
   CappedFindings& findings;
 
   void Add(std::string_view kind, int line, Severity severity, std::string message) {
-    findings.Add(kind, std::string(kConfigName), line, severity, std::move(message));
+    findings.Add(kind, std::string(defaults::kConfigFile), line, severity, std::move(message));
   }
 };
 
@@ -33,8 +32,6 @@ void CheckKeys(TextCheck& check);
 void CheckValues(TextCheck& check);
 // Text the launcher reads in another encoding than it was written in, or cannot show.
 void CheckEncoding(TextCheck& check);
-// The file starts with a UTF-8 or UTF-16 LE byte-order mark, which the reader decodes behind.
-bool HasByteOrderMark(std::string_view bytes);
 
 // A Windows-1254 text from the disc for a message: UTF-8, a long one cut short; in quotes.
 std::string Shown(std::string_view text);

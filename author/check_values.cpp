@@ -3,19 +3,15 @@
 #include "check_text.h"
 #include "cp1254.h"
 #include "defaults.h"
+#include "ini_file.h"
 
 namespace author {
 
 namespace {
 
-// GetPrivateProfileString's buffer holds this many characters and its NUL.
-constexpr std::size_t kLongestValue = 2047;
-
 // The value's length once the reader has dropped matching quotes around it.
 std::size_t UnquotedLength(std::string_view value) {
-  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                      value.back() == value.front();
-  return quoted ? value.size() - 2 : value.size();
+  return ini_detail::IsQuoted(value) ? value.size() - 2 : value.size();
 }
 
 // "http:", "https:" and "mailto:" links are opened by a browser or mail program; anything else
@@ -75,12 +71,13 @@ void CheckValues(TextCheck& check) {
       check.Add("values that do not convert", key->line, Severity::Warning,
                 name + what + ", so the launcher uses the default " + DefaultOf(read));
     }
-    if (const std::size_t length = UnquotedLength(key->value); length > kLongestValue) {
+    const std::size_t length = UnquotedLength(key->value);
+    if (const std::size_t kept = IniValueOf(key->value).size(); kept < length) {
       check.Add("values cut short", key->line, Severity::Warning,
                 name + " is " + Thousands(length) + " characters long; the launcher reads only " +
-                    "the first " + Thousands(kLongestValue));
+                    "the first " + Thousands(kept));
     }
-    if (SameName(read.key, "URL") && !read.text.empty() && !IsWebLink(read.text)) {
+    if (SameIniName(read.key, "URL") && !read.text.empty() && !IsWebLink(read.text)) {
       check.Add("links that are not web or mail links", key->line, Severity::Warning,
                 name + ' ' + Quoted(read.text) + " is not an http, https or mailto link; the " +
                     "launcher hands it to the shell, which opens or runs whatever it names");

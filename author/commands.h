@@ -6,6 +6,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace author {
 
@@ -15,6 +16,10 @@ inline constexpr int kFound = 1;      // check found an error
 inline constexpr int kCannotRun = 2;  // bad arguments, a folder that cannot be read, ...
 
 using Arguments = std::span<const std::string>;
+
+// The first line of the tool's usage, which check repeats after a bad argument.
+inline constexpr std::string_view kCheckUsage =
+    "usage: disc-author check [--werror] [--json] [FOLDER]\n";
 
 int RunCheck(Arguments args, std::ostream& out, std::ostream& err);
 int RunDryRun(Arguments args, std::ostream& out, std::ostream& err);

@@ -1,25 +1,11 @@
 #include "config_lines.h"
 
-#include <algorithm>
-
 namespace author {
 
-namespace {
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
-
-std::string Lower(std::string_view name) {
+std::string LowerName(std::string_view name) {
   std::string lower(name);
-  for (char& c : lower) c = AsciiLower(c);
+  for (char& c : lower) c = ini_detail::AsciiLower(c);
   return lower;
-}
-
-}  // namespace
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLower(x) == AsciiLower(y);
-         });
 }
 
 ConfigLines::ConfigLines(std::string_view text) {
@@ -41,21 +27,22 @@ ConfigLines::ConfigLines(std::string_view text) {
   ScanIniLines(text, [&](const IniLine& entry) {
     const int at = lineAt(entry.offset);
     if (entry.kind == IniLine::Kind::Header) {
-      const bool repeated =
-          entry.name.empty() || !sectionIndex_.emplace(Lower(entry.name), sections_.size()).second;
+      const bool repeated = entry.name.empty() ||
+                            !sectionIndex_.emplace(LowerName(entry.name), sections_.size()).second;
       sections_.push_back({std::string(entry.name), at, repeated, {}});
       keyIndex_.emplace_back();
       return;
     }
     ConfigSection& section = sections_.back();
-    const bool shadowed = !keyIndex_.back().emplace(Lower(entry.name), section.keys.size()).second;
+    const bool shadowed =
+        !keyIndex_.back().emplace(LowerName(entry.name), section.keys.size()).second;
     section.keys.push_back({std::string(entry.name), std::string(entry.value), at,
                             entry.kind == IniLine::Kind::Key, shadowed});
   });
 }
 
 const ConfigSection* ConfigLines::FindSection(std::string_view name) const {
-  const auto found = sectionIndex_.find(Lower(name));
+  const auto found = sectionIndex_.find(LowerName(name));
   return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
@@ -65,10 +52,10 @@ const ConfigKey* ConfigLines::FindKey(std::string_view section, std::string_view
 }
 
 const ConfigKey* ConfigLines::FirstKey(std::string_view section, std::string_view key) const {
-  const auto found = sectionIndex_.find(Lower(section));
+  const auto found = sectionIndex_.find(LowerName(section));
   if (found == sectionIndex_.end()) return nullptr;
   const auto& keys = keyIndex_[found->second];
-  const auto entry = keys.find(Lower(key));
+  const auto entry = keys.find(LowerName(key));
   return entry == keys.end() ? nullptr : &sections_[found->second].keys[entry->second];
 }
 

@@ -49,7 +49,7 @@ class ConfigLines {
   std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;
 };
 
-// Names compare as the profile API compares them: ASCII letters without regard to case.
-bool SameName(std::string_view a, std::string_view b);
+// The name in ASCII lower case: names that compare the same (SameIniName) lower the same.
+std::string LowerName(std::string_view name);
 
 }  // namespace author

@@ -5,22 +5,28 @@
 #include <string>
 #include <string_view>
 
+#include "defaults.h"
 #include "launcher_settings.h"
 
 namespace author {
 
 // A picture frame: a panel with the image inside its bevel.
 struct FrameElement {
+  std::string_view title;  // as dry-run lists it
   std::string_view section;
   std::string_view panel;
   std::string_view image;
   std::string TLauncherSettings::*picture;  // the stem the set-up stored
+  std::string TLauncherSettings::*url;      // the link a click opens
 };
 
 inline constexpr FrameElement kFrameElements[] = {
-    {"Banner1", "pnlBanner1", "imgBanner1", &TLauncherSettings::Banner1Picture},
-    {"Banner2", "pnlBanner2", "imgBanner2", &TLauncherSettings::Banner2Picture},
-    {"Cover", "pnlCover", "imgCover", &TLauncherSettings::CoverPicture},
+    {"Upper banner", defaults::kBanner1.section, "pnlBanner1", "imgBanner1",
+     &TLauncherSettings::Banner1Picture, &TLauncherSettings::Banner1Url},
+    {"Lower banner", defaults::kBanner2.section, "pnlBanner2", "imgBanner2",
+     &TLauncherSettings::Banner2Picture, &TLauncherSettings::Banner2Url},
+    {"Cover", defaults::kCover.section, "pnlCover", "imgCover", &TLauncherSettings::CoverPicture,
+     &TLauncherSettings::CoverUrl},
 };
 
 }  // namespace author

@@ -6,6 +6,7 @@
 #include "disc_files.h"
 #include "file_access.h"
 #include "file_source.h"
+#include "text.h"
 #include "wide_text.h"
 
 namespace author {
@@ -46,11 +47,6 @@ std::optional<std::string> ActualPath(const std::string& path) {
 }
 
 namespace {
-
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.generic_u8string();
-  return std::string(text.begin(), text.end());
-}
 
 // Both lookups work from the current directory, with '/' between folders as on Linux.
 std::optional<std::string> AbsoluteFile(const std::string& path) {

@@ -59,7 +59,6 @@ class DiscRun {
   // The boxes shown and the log up to the end of the set-up (the platform's own lists go on).
   std::vector<recording::Message> setupMessages;
   std::size_t setupLogSize = 0;
-  TfrmMain& Form() { return *form_; }
 
  private:
   CurrentFolder folder_;

@@ -39,10 +39,13 @@
 
 #include "commands.h"
 #include "cp1254.h"
+#include "disc_elements.h"
 #include "disc_files.h"
 #include "disc_run.h"
 #include "launcher_settings.h"
 #include "media_player.h"
+#include "movie_buttons.h"
+#include "text.h"
 #include "windows_start.h"
 
 namespace author {
@@ -76,13 +79,6 @@ struct Survey {
   std::vector<Unreachable> unreachable;
 };
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
-
 // As C writes a string, for arguments that reach a program unchanged.
 std::string Escaped(std::string_view text) {
   std::string escaped = "\"";
@@ -94,7 +90,8 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string BoxText(const recording::Message& message) {
-  return Quoted(cp1254::ToUtf8(message.text)) + " under " + Quoted(cp1254::ToUtf8(message.caption));
+  return InQuotes(cp1254::ToUtf8(message.text)) + " under " +
+         InQuotes(cp1254::ToUtf8(message.caption));
 }
 
 std::string ShowMode(int mode) {
@@ -111,11 +108,6 @@ std::string ShowMode(int mode) {
                                                 "default (SW_SHOWDEFAULT)"};
   if (mode >= 0 && mode < static_cast<int>(std::size(kModes))) return std::string(kModes[mode]);
   return std::to_string(mode);
-}
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.generic_u8string();
-  return std::string(text.begin(), text.end());
 }
 
 // A Linux path (UTF-8) with the disc folder, the current directory, as <disc>.
@@ -150,12 +142,12 @@ void DescribeFailure(const fs::path& folder, const Clickable& clickable, const s
 }
 
 void DescribeWindows(const platform::ShellRequest& asked, const std::string& programDir,
-                     std::vector<std::string>& lines, bool& fails) {
+                     std::vector<std::string>& lines) {
   platform::ShellRequest request = asked;
   // The launcher's program folder is the disc root as Windows names it.
   if (request.directory == programDir) request.directory = std::string(kDisc) + "\\";
   const auto describe = [&](const std::string& key, const platform::WindowsStart& start) {
-    std::string line = Quoted(cp1254::ToUtf8(start.file));
+    std::string line = InQuotes(cp1254::ToUtf8(start.file));
     if (start.movieInstead) {
       line += " with its associated program";
     } else if (!start.parameters.empty()) {
@@ -165,20 +157,15 @@ void DescribeWindows(const platform::ShellRequest& asked, const std::string& pro
     lines.push_back(key + ": " + line);
     lines.push_back(
         key + ".directory: " +
-        (start.directory.empty() ? "current" : Quoted(cp1254::ToUtf8(start.directory))));
+        (start.directory.empty() ? "current" : InQuotes(cp1254::ToUtf8(start.directory))));
     lines.push_back(key + ".show: " + ShowMode(start.showMode));
   };
   const auto plan = [&](bool playerPresent) {
     return platform::PlanWindowsStart(request,
                                       [&](const platform::Text&) { return playerPresent; });
   };
-  const std::optional<platform::WindowsStart> start = plan(true);
-  if (start && !start->file.empty()) {
-    describe("windows", *start);
-  } else {
-    lines.push_back("windows: nothing starts");
-    fails = true;
-  }
+  // With the player present every request starts as it is: the launcher never asks for nothing.
+  describe("windows", *plan(true));
   if (!platform::IsMediaPlayer(request.file)) return;
   if (const std::optional<platform::WindowsStart> movie = plan(false)) {
     describe("windows.no-player", *movie);
@@ -207,7 +194,6 @@ void DescribeLinux(const platform::ShellRequest& request, std::vector<std::strin
 
 std::vector<std::string> Describe(const fs::path& folder, const Clickable& clickable) {
   std::vector<std::string> lines;
-  bool windowsFails = false;
   bool linuxFails = false;
   {
     DiscRun run(folder);
@@ -217,7 +203,7 @@ std::vector<std::string> Describe(const fs::path& folder, const Clickable& click
     clickable.act(platform);
     const std::string programDir = ProgramDir(platform);
     for (std::size_t i = requested; i < platform.shellRequests.size(); ++i) {
-      DescribeWindows(platform.shellRequests[i], programDir, lines, windowsFails);
+      DescribeWindows(platform.shellRequests[i], programDir, lines);
       DescribeLinux(platform.shellRequests[i], lines, linuxFails);
     }
     for (std::size_t i = shown; i < platform.messages.size(); ++i) {
@@ -229,14 +215,13 @@ std::vector<std::string> Describe(const fs::path& folder, const Clickable& click
     }
     lines.push_back("window: " + WindowState(platform));
   }
-  if (windowsFails) DescribeFailure(folder, clickable, "windows", lines);
   if (linuxFails) DescribeFailure(folder, clickable, "linux", lines);
   return lines;
 }
 
 std::string Caption(const recording::Element& element) {
   std::string text = " ";
-  text += Quoted(cp1254::ToUtf8(element.caption));
+  text += InQuotes(cp1254::ToUtf8(element.caption));
   text += " (" + element.name + ")";
   return text;
 }
@@ -251,27 +236,16 @@ Survey TakeSurvey(DiscRun& run) {
     return [name](RecordingPlatform& on) { on.Click(name); };
   };
 
-  struct Frame {
-    const char* title;
-    const char* image;
-    const char* panel;
-    const char* section;
-    const std::string& url;
-  };
-  const Frame frames[] = {
-      {"Upper banner", "imgBanner1", "pnlBanner1", "Banner1", LauncherSettings.Banner1Url},
-      {"Lower banner", "imgBanner2", "pnlBanner2", "Banner2", LauncherSettings.Banner2Url},
-      {"Cover", "imgCover", "pnlCover", "Cover", LauncherSettings.CoverUrl},
-  };
-  for (const Frame& frame : frames) {
-    const std::string title = std::string(frame.title) + " (" + frame.image + ")";
-    const std::string section = std::string("[") + frame.section + "]";
-    if (!platform.Get(frame.panel).visible) {
+  for (const FrameElement& frame : kFrameElements) {
+    const std::string title = std::string(frame.title) + " (" + std::string(frame.image) + ")";
+    const std::string section = '[' + std::string(frame.section) + ']';
+    if (!platform.Get(std::string(frame.panel)).visible) {
       survey.unreachable.push_back({title, section + " Visible is off"});
       continue;
     }
+    const bool noUrl = (LauncherSettings.*frame.url).empty();
     survey.clickables.push_back(
-        {title, click(frame.image), frame.url.empty() ? section + " URL is empty" : "", ""});
+        {title, click(std::string(frame.image)), noUrl ? section + " URL is empty" : "", ""});
   }
 
   const std::vector<recording::Element*> buttons = platform.MovieButtons();
@@ -291,7 +265,7 @@ Survey TakeSurvey(DiscRun& run) {
     survey.unreachable.push_back(
         {"Movie buttons",
          "[Window] Buttons is " + std::to_string(LauncherSettings.ButtonCount) +
-             (LauncherSettings.ButtonCount == 0 ? "" : ", which the set-up rejects")});
+             (IsButtonCount(LauncherSettings.ButtonCount) ? "" : ", which the set-up rejects")});
   }
 
   const recording::Element& installer = platform.Get("btnFilterPack");

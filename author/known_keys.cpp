@@ -32,14 +32,6 @@ int NumberOf(std::string_view digits) {
 
 }  // namespace
 
-std::string LowerName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
-  }
-  return lower;
-}
-
 KnownKeys::KnownKeys(const std::vector<Read>& discReads,
                      const std::vector<Read>& emptyConfigReads) {
   for (const Read& read : emptyConfigReads) Learn(read, false);
@@ -62,7 +54,7 @@ void KnownKeys::Learn(const Read& read, bool discRead) {
   if (!prefix.empty() && number > 0 && TwoDigits(number) == split.digits) {
     const bool knownFamily =
         std::ranges::any_of(section.buttonFamilies,
-                            [&](const std::string& family) { return SameName(family, prefix); });
+                            [&](const std::string& family) { return SameIniName(family, prefix); });
     if (!knownFamily) section.buttonFamilies.emplace_back(prefix);
   } else {
     section.plainKeys.push_back(read.key);
@@ -94,7 +86,7 @@ int KnownKeys::ButtonNumber(std::string_view section, std::string_view key) cons
   const int number = NumberOf(split.digits);
   if (number == 0 || TwoDigits(number) != split.digits) return 0;
   const bool family = std::ranges::any_of(
-      found->buttonFamilies, [&](const std::string& name) { return SameName(name, prefix); });
+      found->buttonFamilies, [&](const std::string& name) { return SameIniName(name, prefix); });
   return family ? number : 0;
 }
 

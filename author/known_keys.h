@@ -45,7 +45,4 @@ class KnownKeys {
   std::vector<std::string> sectionNames_;              // in reading order
 };
 
-// The name in ASCII lower case, as the profile API compares names.
-std::string LowerName(std::string_view name);
-
 }  // namespace author

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: disc-author check [--werror] [--json] [FOLDER]\n"
+// After author::kCheckUsage.
+constexpr const char* kOtherUsage =
 #ifdef AUTHOR_WITH_PREVIEW
     "       disc-author preview [--skin NAME] [--outline] [--output FILE.png] [FOLDER]\n"
 #endif
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 #endif
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    (args.empty() ? std::cerr : std::cout) << kUsage;
+    (args.empty() ? std::cerr : std::cout) << author::kCheckUsage << kOtherUsage;
     return args.empty() ? author::kCannotRun : author::kClean;
   }
   const std::string& command = args[0];
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     std::cerr << "disc-author: " << error.what() << '\n';
     return author::kCannotRun;
   }
-  std::cerr << "disc-author: unknown command \"" << command << "\"\n" << kUsage;
+  std::cerr << "disc-author: unknown command \"" << command << "\"\n"
+            << author::kCheckUsage << kOtherUsage;
   return author::kCannotRun;
 }

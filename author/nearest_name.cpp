@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "ini_file.h"
+
 namespace author {
 
 namespace {
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+using ini_detail::AsciiLower;
 
 bool Close(std::size_t distance, std::size_t length) {
   return distance < length && (distance <= 2 || distance * 3 <= length);
 }
 
-}  // namespace
-
+// Edits (insert, delete, replace, swap of two neighbours) from a to b, ASCII letter case ignored.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   // Three rows of the optimal string alignment table: two back for a swap.
   std::vector<std::size_t> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
@@ -35,6 +36,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   }
   return previous[b.size()];
 }
+
+}  // namespace
 
 std::optional<std::string> NearestName(std::string_view name,
                                        std::span<const std::string> candidates) {

@@ -8,9 +8,6 @@
 
 namespace author {
 
-// Edits (insert, delete, replace, swap of two neighbours) from a to b, ASCII letter case ignored.
-std::size_t EditDistance(std::string_view a, std::string_view b);
-
 // The first candidate closest to `name`, when it is close: at most two edits, or at most a third
 // of the name's length, and fewer edits than the name has characters.
 std::optional<std::string> NearestName(std::string_view name,

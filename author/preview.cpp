@@ -12,6 +12,7 @@
 #include "disc_run.h"
 #include "preview_outline.h"
 #include "preview_window.h"
+#include "text.h"
 
 namespace author {
 
@@ -74,7 +75,7 @@ std::optional<fs::path> TemporaryPicture(std::ostream& err) {
   return fs::path(pattern);
 }
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+constexpr auto& Quoted = InQuotes;
 
 }  // namespace
 

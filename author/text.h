@@ -1,6 +1,7 @@
-// A text made of pieces, appended into one buffer.
+// Texts the tool writes: pieces appended into one buffer, quotes, paths.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,6 +15,15 @@ inline std::string Concat(std::initializer_list<std::string_view> parts) {
   text.reserve(size);
   for (const std::string_view part : parts) text += part;
   return text;
+}
+
+// The whole text between double quotes, as it is (check's Quoted shortens a long one).
+inline std::string InQuotes(std::string_view text) { return Concat({"\"", text, "\""}); }
+
+// A path as UTF-8, '/' between its folders.
+inline std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(text.begin(), text.end());
 }
 
 }  // namespace author

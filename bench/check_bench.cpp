@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,8 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Nn(int n) { return TwoDigits(n); }
 
 const std::string kHead =
     "[AutoRun]\nopen=Autorun.exe\nicon=Autorun.exe\n[Window]\nButtons=10000\n"
@@ -46,8 +45,8 @@ const Case kCases[] = {
      [](const fs::path& disc) {
        std::string text = kHead + "[Buttons]\n";
        for (int n = 1; n <= 10000; ++n) {
-         text += author::Concat({"XPos", Nn(n), "=", std::to_string(n % 100), "\nYPos", Nn(n), "=",
-                                 std::to_string(n / 100), "\n"});
+         text += author::Concat({"XPos", TwoDigits(n), "=", std::to_string(n % 100), "\nYPos",
+                                 TwoDigits(n), "=", std::to_string(n / 100), "\n"});
        }
        Write(disc / "Autorun.inf", text);
        Write(disc / "Movie.avi", "");
@@ -57,7 +56,7 @@ const Case kCases[] = {
        std::string text = kHead + "[Buttons]\n[Movie]\n";
        fs::create_directories(disc / "Film");
        for (int n = 1; n <= 10000; ++n) {
-         text += author::Concat({"File", Nn(n), "=film\\part", std::to_string(n), ".avi\n"});
+         text += author::Concat({"File", TwoDigits(n), "=film\\part", std::to_string(n), ".avi\n"});
          Write(disc / "Film" / author::Concat({"Part", std::to_string(n), ".avi"}), "");
        }
        Write(disc / "Autorun.inf", text);
@@ -89,11 +88,12 @@ int main(int argc, char** argv) {
       std::string text = run.configBytes.value_or("");
       DecodeIniText(text);
       const author::ConfigLines lines(text);
+      const author::SetupReads reads(run, lines);
       const auto setUp = bench::Clock::now();
       author::CappedFindings findings;
-      author::CheckFiles(run, lines, findings);
+      author::CheckFiles(run, reads, findings);
       const auto filesDone = bench::Clock::now();
-      author::CheckLayout(run, lines, findings);
+      author::CheckLayout(run, reads, findings);
       const auto layoutDone = bench::Clock::now();
       setup.push_back(bench::Milliseconds(setUp - start));
       files.push_back(bench::Milliseconds(filesDone - setUp));

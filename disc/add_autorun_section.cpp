@@ -28,18 +28,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
     return 1;
   }
+  const std::string program(disc::kWindowsProgram);
   switch (result.state) {
     case disc::AutorunSection::State::Added:
-      std::printf("%s: [AutoRun] added (open=Autorun.exe, icon=Autorun.exe)\n", argv[1]);
+      std::printf("%s: [AutoRun] added (open=%s, icon=%s)\n", argv[1], program.c_str(),
+                  program.c_str());
       break;
     case disc::AutorunSection::State::Present:
-      std::printf("%s: [AutoRun] already starts Autorun.exe\n", argv[1]);
+      std::printf("%s: [AutoRun] already starts %s\n", argv[1], program.c_str());
       break;
     case disc::AutorunSection::State::OtherProgram:
       std::fprintf(stderr,
-                   "warning: %s: [AutoRun] open=%s, not Autorun.exe: Windows will not start the "
+                   "warning: %s: [AutoRun] open=%s, not %s: Windows will not start the "
                    "launcher; the section is kept as it is\n",
-                   argv[1], cp1254::ToUtf8(result.open).c_str());
+                   argv[1], cp1254::ToUtf8(result.open).c_str(), program.c_str());
       break;
   }
   return 0;

@@ -1,13 +1,10 @@
 #include "autorun_section.h"
 
-#include "cp1254.h"
 #include "ini_file.h"
 
 namespace disc {
 
 namespace {
-
-constexpr std::string_view kSection = "AutoRun";
 
 bool IsUtf16Le(std::string_view bytes) { return bytes.starts_with("\xFF\xFE"); }
 
@@ -25,41 +22,51 @@ std::u16string Units(std::string_view bytes) {
   return units;
 }
 
-std::u16string LineEnd(std::u16string_view units) {
+std::string LineEnd(std::u16string_view units) {
   const std::size_t end = units.find_first_of(u"\r\n");
-  if (end == units.npos) return u"\r\n";
-  if (units[end] == u'\r' && end + 1 < units.size() && units[end + 1] == u'\n') return u"\r\n";
-  return std::u16string(1, units[end]);
+  if (end == units.npos) return "\r\n";
+  if (units[end] == u'\r' && end + 1 < units.size() && units[end + 1] == u'\n') return "\r\n";
+  return std::string(1, static_cast<char>(units[end]));
 }
 
-void Append(std::string& bytes, std::u16string_view ascii) {
+void Append(std::string& bytes, std::string_view ascii) {
   const bool wide = IsUtf16Le(bytes);
-  for (const char16_t c : ascii) {
-    bytes += static_cast<char>(c);
+  for (const char c : ascii) {
+    bytes += c;
     if (wide) bytes += '\0';
   }
 }
 
 }  // namespace
 
+bool StartsWindowsProgram(std::string_view open) {
+  std::string_view program = open;
+  if (program.starts_with('"')) {
+    program = program.substr(1, program.find('"', 1) - 1);
+  } else {
+    program = program.substr(0, program.find_first_of(" \t"));
+  }
+  if (program.starts_with(".\\") || program.starts_with("./")) program.remove_prefix(2);
+  return SameIniName(program, kWindowsProgram);
+}
+
 AutorunSection AddAutorunSection(std::string bytes) {
   const TIniFile file(bytes);
   for (const std::string& name : file.SectionNames()) {
-    if (cp1254::ToLower(name) != cp1254::ToLower(kSection)) continue;
-    std::string open = file.ReadString(kSection, "open", "");
-    const bool ours = cp1254::ToLower(open) == cp1254::ToLower(kWindowsProgram);
-    return {ours ? AutorunSection::State::Present : AutorunSection::State::OtherProgram,
+    if (!SameIniName(name, kSection)) continue;
+    std::string open = file.ReadString(kSection, kOpenKey, "");
+    if (open.empty()) open = file.ReadString(kSection, kShellExecuteKey, "");
+    return {StartsWindowsProgram(open) ? AutorunSection::State::Present
+                                       : AutorunSection::State::OtherProgram,
             std::move(bytes), std::move(open)};
   }
 
   const std::u16string units = Units(bytes);
-  const std::u16string end = LineEnd(units);
+  const std::string end = LineEnd(units);
   if (!units.empty() && units.back() != u'\n' && units.back() != u'\r') Append(bytes, end);
-  std::u16string section = u"[AutoRun]" + end;
-  for (const std::u16string_view key : {u"open=", u"icon="}) {
-    section += key;
-    for (const char c : kWindowsProgram) section += static_cast<char16_t>(c);
-    section += end;
+  std::string section = '[' + std::string(kSection) + ']' + end;
+  for (const std::string_view key : {kOpenKey, std::string_view("icon")}) {
+    section.append(key).append("=").append(kWindowsProgram).append(end);
   }
   Append(bytes, section);
   return {AutorunSection::State::Added, std::move(bytes), {}};

@@ -17,13 +17,12 @@ constexpr std::size_t kBufferSize = 2048;
 // quotes test looks at both ends and the cut keeps 2,047 characters after an opening quote.
 constexpr std::size_t kKeptValue = kBufferSize + 2;
 
+using ini_detail::AsciiLower;
 using ini_detail::Trim;
 using ini_detail::UpToNul;
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
-
-// Names compare with ASCII letter case only, as the profile API does: "\xDD" (İ) matches neither
-// "i" nor "\xFD" (ı). `name` holds no NUL; a stored name ends at a NUL, a line end or the end.
+// Names compare as SameIniName does. `name` holds no NUL; a stored name ends at a NUL, a line end
+// or the end.
 bool NameIsAt(std::string_view text, std::size_t at, std::string_view name) {
   if (text.size() - at < name.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -46,13 +45,31 @@ std::string_view RecordName(std::string_view text, std::size_t at) {
   return text.substr(at, end - at);
 }
 
+std::string StringOf(std::optional<std::string_view> value, std::string_view defaultValue) {
+  if (value) return IniValueOf(*value);
+  defaultValue = UpToNul(defaultValue);
+  // Trailing blanks of the default are dropped, but never its first character.
+  while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+  return IniValueOf(defaultValue);
+}
+
+// The number a value converts to, nothing when it does not; `text` is what was converted.
+std::optional<std::int32_t> NumberOf(std::optional<std::string_view> value, std::string& text) {
+  text = StringOf(value, "");
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.replace(0, 2, "$");
+  }
+  return StrToInt(text);
+}
+
+}  // namespace
+
 // The copy into the caller's buffer: matching quotes around the text are dropped and the result
 // is cut to the buffer. The closing quote is removed by dropping the last character copied
 // whenever the text after the opening quote fits the whole buffer, so a 2,048-character
 // remainder loses its last character instead of the quote that the cut already took.
-std::string CopyOut(std::string_view text) {
-  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-      text.back() == text.front()) {
+std::string IniValueOf(std::string_view text) {
+  if (ini_detail::IsQuoted(text)) {
     text.remove_prefix(1);
     std::string out(text.substr(0, kBufferSize - 1));
     if (text.size() <= kBufferSize) out.pop_back();
@@ -61,36 +78,18 @@ std::string CopyOut(std::string_view text) {
   return std::string(text.substr(0, kBufferSize - 1));
 }
 
-std::string StringOf(std::optional<std::string_view> value, std::string_view defaultValue) {
-  if (value) return CopyOut(*value);
-  defaultValue = UpToNul(defaultValue);
-  // Trailing blanks of the default are dropped, but never its first character.
-  while (defaultValue.size() > 1 && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-  return CopyOut(defaultValue);
+IniEncoding IniEncodingOf(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return {IniEncoding::Kind::Utf8, 3};
+  if (bytes.starts_with("\xFF\xFE")) return {IniEncoding::Kind::Utf16Le, 2};
+  return {IniEncoding::Kind::Cp1254, 0};
 }
-
-// `converted`, when asked for, tells whether the text converted or the default was taken.
-std::int32_t NumberOf(std::optional<std::string_view> value, std::int32_t defaultValue,
-                      std::string& text, bool* converted) {
-  text = StringOf(value, "");
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.replace(0, 2, "$");
-  }
-  const std::int32_t number = StrToIntDef(text, defaultValue);
-  // Two different fallbacks tell a conversion from a default.
-  if (converted) {
-    *converted = number != defaultValue || StrToIntDef(text, ~defaultValue) != ~defaultValue;
-  }
-  return number;
-}
-
-}  // namespace
 
 void DecodeIniText(std::string& text) {
-  if (text.starts_with("\xEF\xBB\xBF")) {
-    cp1254::FromUtf8InPlace(text, 3);
-  } else if (text.starts_with("\xFF\xFE")) {
-    cp1254::FromUtf16LeInPlace(text, 2);
+  const IniEncoding encoding = IniEncodingOf(text);
+  if (encoding.kind == IniEncoding::Kind::Utf8) {
+    cp1254::FromUtf8InPlace(text, encoding.markSize);
+  } else if (encoding.kind == IniEncoding::Kind::Utf16Le) {
+    cp1254::FromUtf16LeInPlace(text, encoding.markSize);
   }
 }
 
@@ -142,7 +141,7 @@ TIniFile::TIniFile(std::optional<std::string> contents)
 std::vector<std::string> TIniFile::SectionNames() const {
   std::vector<std::string> names;
   for (std::size_t at = 0; at < text_.size();) {
-    const std::size_t end = std::min(text_.find('\n', at), text_.size());
+    const std::size_t end = RecordEnd(text_, at);
     if (text_[at] == '\r') names.emplace_back(text_, at + 1, end - at - 1);
     at = end + 1;
   }
@@ -200,33 +199,33 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
   return text;
 }
 
-std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
-                                   std::int32_t defaultValue) const {
+std::int32_t TIniFile::ReadNumber(IniRead::Kind kind, std::string_view section,
+                                  std::string_view key, std::int32_t defaultValue) const {
   const std::optional<std::string_view> value = Find(section, key);
   std::string text;
-  bool converted = false;
-  const std::int32_t number = NumberOf(value, defaultValue, text, observer_ ? &converted : nullptr);
+  const std::optional<std::int32_t> converted = NumberOf(value, text);
+  std::int32_t number = converted.value_or(defaultValue);
+  if (kind == IniRead::Kind::Boolean) number = number != 0 ? 1 : 0;
   if (observer_) {
-    observer_->OnRead({IniRead::Kind::Integer, section, key, value.has_value(), !converted,
-                       std::move(text), number});
+    observer_->OnRead({kind, section, key, value.has_value(), !converted, std::move(text), number});
   }
   return number;
 }
 
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
+                                   std::int32_t defaultValue) const {
+  return ReadNumber(IniRead::Kind::Integer, section, key, defaultValue);
+}
+
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
-  const std::optional<std::string_view> value = Find(section, key);
-  std::string text;
-  bool converted = false;
-  const bool result =
-      NumberOf(value, defaultValue ? 1 : 0, text, observer_ ? &converted : nullptr) != 0;
-  if (observer_) {
-    observer_->OnRead({IniRead::Kind::Boolean, section, key, value.has_value(), !converted,
-                       std::move(text), result ? 1 : 0});
-  }
-  return result;
+  return ReadNumber(IniRead::Kind::Boolean, section, key, defaultValue ? 1 : 0) != 0;
 }
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
+  return StrToInt(text).value_or(defaultValue);
+}
+
+std::optional<std::int32_t> StrToInt(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -240,17 +239,17 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
   } else {
     constexpr std::uint32_t kMax = std::numeric_limits<std::int32_t>::max();
     const std::uint32_t limit = negative ? kMax + 1 : kMax;
-    if (text.empty()) return defaultValue;
+    if (text.empty()) return std::nullopt;
     for (char c : text) {
-      if (c < '0' || c > '9') return defaultValue;
+      if (c < '0' || c > '9') return std::nullopt;
       const std::uint32_t digit = c - '0';
-      if (magnitude > (limit - digit) / 10) return defaultValue;
+      if (magnitude > (limit - digit) / 10) return std::nullopt;
       magnitude = magnitude * 10 + digit;
     }
     return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
   }
   // Hexadecimal: the eight digits' bits taken as a two's-complement number.
-  if (text.empty() || text.size() > 8) return defaultValue;
+  if (text.empty() || text.size() > 8) return std::nullopt;
   for (char c : text) {
     std::uint32_t digit;
     if (c >= '0' && c <= '9') {
@@ -260,7 +259,7 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
     } else if (c >= 'a' && c <= 'f') {
       digit = c - 'a' + 10;
     } else {
-      return defaultValue;
+      return std::nullopt;
     }
     magnitude = magnitude << 4 | digit;
   }

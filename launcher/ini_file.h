@@ -28,6 +28,14 @@ struct IniLine {
 template <class OnLine>
 void ScanIniLines(std::string_view text, OnLine&& onLine);
 
+// How the reader takes a file's bytes: by the byte-order mark they start with, of `markSize` bytes.
+struct IniEncoding {
+  enum class Kind { Cp1254, Utf8, Utf16Le };
+  Kind kind;
+  std::size_t markSize;
+};
+IniEncoding IniEncodingOf(std::string_view bytes);
+
 // The file's bytes as the reader sees them: a UTF-8 or UTF-16 LE text behind its byte-order mark
 // is converted to Windows-1254, anything else is taken as Windows-1254 already.
 void DecodeIniText(std::string& text);
@@ -80,6 +88,9 @@ class TIniFile {
   // there is none or its line has no '='.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   const HashSlots& KeysOf(std::size_t start, std::uint64_t sectionHash) const;
+  // ReadInteger and ReadBool, which reports 0 or 1.
+  std::int32_t ReadNumber(IniRead::Kind kind, std::string_view section, std::string_view key,
+                          std::int32_t defaultValue) const;
 
   // One record per line that counts, in file order, names and values trimmed and cut at a NUL: a
   // header "\rname\n", a key "name\n" (no '=') or "name\0value\n"; the last record may lack its
@@ -92,8 +103,14 @@ class TIniFile {
   IniObserver* observer_ = nullptr;
 };
 
+// What a read gives for a value as the file holds it (trimmed, quotes kept): matching quotes
+// around it dropped and the result cut to the profile API's 2,048-byte buffer.
+std::string IniValueOf(std::string_view stored);
+
 // Decimal with optional sign, or '$'/'x'/'X'/'0x'/'0X' hexadecimal of up to eight digits taken
-// as 32-bit two's complement; anything else gives defaultValue.
+// as 32-bit two's complement; anything else gives nothing.
+std::optional<std::int32_t> StrToInt(std::string_view text);
+// StrToInt, with defaultValue for a text that does not convert.
 std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue);
 
 namespace ini_detail {
@@ -112,7 +129,24 @@ constexpr std::string_view Trim(std::string_view s) {
 // The API keeps names and values as C strings: whatever follows a NUL is lost.
 constexpr std::string_view UpToNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
+// A value between matching quotes, which a read drops.
+constexpr bool IsQuoted(std::string_view s) {
+  return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
+}
+
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
+
 }  // namespace ini_detail
+
+// Section and key names compare as the reader compares them: ASCII letters without regard to
+// case, every other byte as it is, so "\xDD" (İ) matches neither "i" nor "\xFD" (ı).
+constexpr bool SameIniName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ini_detail::AsciiLower(a[i]) != ini_detail::AsciiLower(b[i])) return false;
+  }
+  return true;
+}
 
 template <class OnLine>
 void ScanIniLines(std::string_view text, OnLine&& onLine) {

@@ -1,7 +1,10 @@
 #include "movie_buttons.h"
 
+#include "defaults.h"
 #include "launcher_settings.h"
 #include "main_form.h"
+
+bool IsButtonCount(int count) { return count >= 0 && count <= defaults::kMaxButtonCount; }
 
 std::string TwoDigits(int number) {
   const std::string digits = std::to_string(number);
@@ -10,9 +13,7 @@ std::string TwoDigits(int number) {
 
 void TfrmMain::CreateMovieButtons(int count) {
   FreeMovieButtons();
-  // A count the lists cannot hold is a set-up error, and so is one far beyond what a window
-  // can carry: creating that many controls would only exhaust the system.
-  if (count < 0 || count > defaults::kMaxButtonCount) {
+  if (!IsButtonCount(count)) {
     throw platform::Error(std::string(defaults::kBadButtonCount) + std::to_string(count));
   }
   auto& settings = LauncherSettings;

@@ -2,5 +2,10 @@
 
 #include <string>
 
+// Whether the set-up makes that many movie buttons. A count the lists cannot hold is refused, and
+// so is one far beyond what a window can carry: creating that many controls would only exhaust
+// the system.
+bool IsButtonCount(int count);
+
 // A button number as a key suffix: at least two digits ("01", "10", "100").
 std::string TwoDigits(int number);

@@ -61,18 +61,33 @@ char Encode(char32_t codePoint) {
   return found != kBeyondLatin1.end() && found->codePoint == codePoint ? found->byte : '?';
 }
 
-// One character from the UTF-16 units unitAt(0..count) starting at unit i, which it advances past.
+// One character from the UTF-16 units unitAt(0..count) starting at unit i, which it advances past;
+// nothing for a lone surrogate.
 template <class UnitAt>
-char NextUtf16(const UnitAt& unitAt, std::size_t count, std::size_t& i) {
+std::optional<char32_t> NextCharacter(const UnitAt& unitAt, std::size_t count, std::size_t& i) {
   const char16_t unit = unitAt(i++);
   if (unit >= 0xD800 && unit <= 0xDBFF && i < count) {
     const char16_t next = unitAt(i);
     if (next >= 0xDC00 && next <= 0xDFFF) {
-      ++i;  // a character beyond the BMP: no Windows-1254 form
-      return '?';
+      ++i;
+      return 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
     }
   }
-  return Encode(unit);  // a lone surrogate has no form either
+  if (unit >= 0xD800 && unit <= 0xDFFF) return std::nullopt;
+  return unit;
+}
+
+// A character beyond the BMP or a lone surrogate has no Windows-1254 form either.
+template <class UnitAt>
+char NextUtf16(const UnitAt& unitAt, std::size_t count, std::size_t& i) {
+  const std::optional<char32_t> character = NextCharacter(unitAt, count, i);
+  return character ? Encode(*character) : '?';
+}
+
+// The UTF-16 LE code unit i of `bytes`.
+char16_t Utf16LeUnit(std::string_view bytes, std::size_t i) {
+  return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                               static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
 }
 
 }  // namespace
@@ -170,11 +185,17 @@ std::string FromUtf16(std::u16string_view utf16) {
   return out;
 }
 
+std::optional<char32_t> NextUtf16Le(std::string_view bytes, std::size_t& unit) {
+  return NextCharacter([&](std::size_t at) { return Utf16LeUnit(bytes, at); }, bytes.size() / 2,
+                       unit);
+}
+
+bool HasForm(char32_t character) { return character == '?' || Encode(character) != '?'; }
+
 void FromUtf16LeInPlace(std::string& text, std::size_t from) {
   const std::size_t units = (text.size() - std::min(from, text.size())) / 2;
   const auto unitAt = [&](std::size_t at) {
-    return static_cast<char16_t>(static_cast<unsigned char>(text[from + 2 * at]) |
-                                 static_cast<unsigned char>(text[from + 2 * at + 1]) << 8);
+    return Utf16LeUnit(std::string_view(text).substr(from), at);
   };
   std::size_t out = 0;
   for (std::size_t i = 0; i < units;) text[out++] = NextUtf16(unitAt, units, i);  // behind unit i

@@ -23,6 +23,11 @@ void FromUtf16LeInPlace(std::string& text, std::size_t from = 0);
 // malformed one yields nothing and consumes its maximal valid prefix (at least one byte).
 std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t character);
+// NextUtf16Le decodes the character at UTF-16 LE code unit `unit` of `bytes` (an odd last byte
+// dropped) and advances unit; a lone surrogate yields nothing and consumes itself.
+std::optional<char32_t> NextUtf16Le(std::string_view bytes, std::size_t& unit);
+// The character has a byte of its own, not the '?' that stands for any other.
+bool HasForm(char32_t character);
 
 // Lower case of one Windows-1254 character ('I' gives 'i', 0xDD 'İ' gives 'i').
 char ToLower(char c);

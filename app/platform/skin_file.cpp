@@ -6,8 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "cp1254.h"
-
 namespace skin {
 
 namespace {
@@ -40,13 +38,6 @@ constexpr std::array<StateKeys, 3> kStates{{
 constexpr int kMaxCornerRadius = 32;
 constexpr int kMaxBrushStrength = 32;
 constexpr int kMaxBevelWidth = 8;
-
-// Section names match in any letter case, as the reader finds them.
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return cp1254::ToLower(x) == cp1254::ToLower(y);
-         });
-}
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -90,10 +81,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 // counts as absent, as the launcher's other keys do.
 std::optional<std::string> Value(const TIniFile& file, std::string_view section,
                                  std::string_view key) {
-  // No default a value could equal: a NUL ends every value the reader gives.
-  static const std::string kAbsent(1, '\0');
-  std::string value = file.ReadString(section, key, kAbsent);
-  if (value == kAbsent || value.empty()) return std::nullopt;
+  std::string value = file.ReadString(section, key, {});
+  if (value.empty()) return std::nullopt;
   return value;
 }
 
@@ -172,7 +161,7 @@ Skin ReadSkinFile(const TIniFile& file, const Skin& base, const Complaint& compl
   for (const std::string& name : file.SectionNames()) {
     const bool known =
         std::any_of(base.sections.begin(), base.sections.end(),
-                    [&](const Section& section) { return SameName(section.name, name); });
+                    [&](const Section& section) { return SameIniName(section.name, name); });
     if (known) continue;
     if (complain) complain("[" + name + "]: not a section the window is drawn with");
   }

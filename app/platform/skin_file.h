@@ -14,8 +14,8 @@ namespace skin {
 using Complaint = std::function<void(const std::string& message)>;
 
 // The base skin with every value the file sets well put in its place. Sections the window does
-// not draw, keys the format does not know and values that do not convert are left out and
-// reported.
+// not draw and values that do not convert are left out and reported; keys the format does not
+// know are never read.
 Skin ReadSkinFile(const TIniFile& file, const Skin& base, const Complaint& complain);
 
 }  // namespace skin

@@ -10,11 +10,13 @@
 
 #include "commands.h"
 #include "movie_buttons.h"
+#include "temp_folder.h"
 #include "text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::TempFolder;
 
 // What check prints for the disc, one finding a line.
 std::vector<std::string> CheckOutput(const fs::path& folder) {
@@ -27,26 +29,6 @@ std::vector<std::string> CheckOutput(const fs::path& folder) {
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
 }
-
-// A disc folder made for one test, removed after it.
-class TempDisc {
- public:
-  explicit TempDisc(const std::string& name) : folder_(fs::temp_directory_path() / name) {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~TempDisc() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  void Write(const std::string& name, const std::string& contents) const {
-    std::ofstream(folder_ / name, std::ios::binary) << contents;
-  }
-  const fs::path& Folder() const { return folder_; }
-
- private:
-  fs::path folder_;
-};
 
 std::size_t CountContaining(const std::vector<std::string>& lines, std::string_view part) {
   return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -65,9 +47,9 @@ std::string ButtonsOnly(int count) {
 // The launcher's largest count of buttons, all on their defaults: each kind of finding stops at
 // its cap, and one note counts the rest.
 TEST(CheckFiles, ThousandsOfAlikeFaultsStopAtTheCapWithACount) {
-  TempDisc disc("check_files_test_same_box");
-  disc.Write("Autorun.inf", ButtonsOnly(10000));
-  const std::vector<std::string> output = CheckOutput(disc.Folder());
+  const TempFolder disc("check_files_test_same_box");
+  disc.Add("Autorun.inf", ButtonsOnly(10000));
+  const std::vector<std::string> output = CheckOutput(disc.path());
   EXPECT_EQ(CountContaining(output, ": error: [Movie] File"), 100u);
   EXPECT_EQ(CountContaining(output, " lies exactly on movie button 1"), 100u);
   EXPECT_EQ(CountContaining(output, "Autorun.inf: note: ... and 9900 more missing movies"), 1u);
@@ -80,7 +62,7 @@ TEST(CheckFiles, ThousandsOfAlikeFaultsStopAtTheCapWithACount) {
 // those past 272 leave the 488x500 window, wholly from 488 on. The notes count every pair and every
 // button.
 TEST(CheckLayout, CountsEveryOverlapPastTheCap) {
-  TempDisc disc("check_files_test_diagonal");
+  const TempFolder disc("check_files_test_diagonal");
   std::string config = ButtonsOnly(10000);
   config += "[Buttons]\n";
   for (int n = 1; n <= 10000; ++n) {
@@ -88,9 +70,9 @@ TEST(CheckLayout, CountsEveryOverlapPastTheCap) {
     config += author::Concat(
         {"XPos", nn, "=", std::to_string(n), "\nYPos", nn, "=", std::to_string(n), "\n"});
   }
-  disc.Write("Autorun.inf", config);
-  disc.Write("Movie.avi", "");
-  const std::vector<std::string> output = CheckOutput(disc.Folder());
+  disc.Add("Autorun.inf", config);
+  disc.Add("Movie.avi", "");
+  const std::vector<std::string> output = CheckOutput(disc.path());
   // Of buttons 1 to 487, the pairs 1 to 19 apart: 19 * 487 less 1 + 2 + ... + 19.
   EXPECT_EQ(CountContaining(
                 output, author::Concat({"... and ", std::to_string(9063 - 100), " more overlaps"})),

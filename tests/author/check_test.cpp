@@ -36,7 +36,7 @@ TEST(NearestName, SuggestsOnlyAClosePlausibleName) {
       {"Foo", std::nullopt},  // nothing in common
       {"X", std::nullopt},    // a single letter is never close
       {"", std::nullopt},
-      {std::string(1 << 20, 'W'), std::nullopt},  // a hostile name is not even compared
+      {std::string(1 << 20, 'W'), std::nullopt},  // a hostile name: no suggestion
   };
   for (const Nearest& c : cases) {
     EXPECT_EQ(author::NearestName(c.name, keys), c.expected) << c.name.substr(0, 20);

@@ -6,8 +6,6 @@
 
 namespace {
 
-using namespace std::string_literals;
-
 // Line numbers as an editor counts them, whatever the line ends, and lookups that reach what the
 // launcher's reader reaches: the first section of a name, the first key of a name in it.
 TEST(ConfigLines, NumbersLinesAndFindsWhatTheReaderFinds) {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "commands.h"
+#include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::TempFolder;
 using Lines = std::vector<std::string>;
 
 struct Result {
@@ -50,32 +52,6 @@ std::map<std::string, Lines> Blocks(const std::string& listing) {
   return blocks;
 }
 
-// A disc folder of its own for one test, gone with it.
-class TempDisc {
- public:
-  explicit TempDisc(const std::string& name)
-      : root_(fs::temp_directory_path() / ("dry_run_test_" + name)) {
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  ~TempDisc() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  TempDisc(const TempDisc&) = delete;
-  TempDisc& operator=(const TempDisc&) = delete;
-
-  void Add(const std::string& path, const std::string& contents = "") const {
-    const fs::path file = root_ / path;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << contents;
-  }
-  std::string Root() const { return root_.string(); }
-
- private:
-  fs::path root_;
-};
-
 TEST(DryRun, SampleDiscGivesTheExpectedListing) {
   const Result result = DryRun({EXAMPLES_DIR});
   EXPECT_EQ(result.status, author::kClean);
@@ -108,10 +84,10 @@ class ActionKind : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(ActionKind, ListsWhatTheClickStarts) {
   const ActionCase& c = GetParam();
-  TempDisc disc(c.name);
+  const TempFolder disc(c.name);
   disc.Add("Autorun.inf", c.config);
   for (const std::string& file : c.files) disc.Add(file);
-  const Result result = DryRun({disc.Root()});
+  const Result result = DryRun({disc.path().string()});
   ASSERT_EQ(result.status, author::kClean) << result.err;
   const std::map<std::string, Lines> blocks = Blocks(result.out);
   const auto found = blocks.find(c.block);
@@ -198,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the viewer cannot reach is not listed as clickable but said, with why.
 TEST(DryRun, HiddenElementsAreNotListedButExplained) {
-  TempDisc disc("hidden");
+  const TempFolder disc("hidden");
   disc.Add("Autorun.inf",
            "[Window]\nButtons=0\n[Banner2]\nVisible=0\n[Filter]\nPack=\n[Close]\nText=\n");
-  const Result result = DryRun({disc.Root()});
+  const Result result = DryRun({disc.path().string()});
   ASSERT_EQ(result.status, author::kClean) << result.err;
   const std::map<std::string, Lines> blocks = Blocks(result.out);
   Lines titles;
@@ -218,9 +194,9 @@ TEST(DryRun, HiddenElementsAreNotListedButExplained) {
 
 // Each click sets the window up anew; thousands of buttons would take minutes.
 TEST(DryRun, ManyButtonsListTheFirstHundred) {
-  TempDisc disc("many");
+  const TempFolder disc("many");
   disc.Add("Autorun.inf", "[Window]\nButtons=150\n");
-  const Result result = DryRun({disc.Root()});
+  const Result result = DryRun({disc.path().string()});
   ASSERT_EQ(result.status, author::kClean) << result.err;
   const std::map<std::string, Lines> blocks = Blocks(result.out);
   EXPECT_EQ(blocks.count("Movie button 100 \"&Filmi G\xC3\xB6ster\" (MovieButton100)"), 1u);
@@ -231,17 +207,18 @@ TEST(DryRun, ManyButtonsListTheFirstHundred) {
 }
 
 TEST(DryRun, CannotRunWithoutADisc) {
-  TempDisc empty("empty");
+  const TempFolder empty("empty");
   const struct {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{empty.Root()},
-       "disc-author: no Autorun.inf in " + fs::path(empty.Root()).generic_string() +
+      {{empty.path().string()},
+       "disc-author: no Autorun.inf in " + fs::path(empty.path().string()).generic_string() +
            ": the launcher shows \"???    .:: Autorun.inf ::.    ???   \" under \"\" and ends\n"},
-      {{empty.Root() + "/none"}, "disc-author: " + empty.Root() + "/none is not a folder\n"},
+      {{empty.path().string() + "/none"},
+       "disc-author: " + empty.path().string() + "/none is not a folder\n"},
       {{"--json"}, "usage: disc-author dry-run [FOLDER]\n"},
-      {{empty.Root(), empty.Root()}, "usage: disc-author dry-run [FOLDER]\n"},
+      {{empty.path().string(), empty.path().string()}, "usage: disc-author dry-run [FOLDER]\n"},
   };
   for (const auto& c : cases) {
     const Result result = DryRun(c.args);

@@ -13,6 +13,7 @@
 
 #include "commands.h"
 #include "form_design.h"
+#include "temp_folder.h"
 
 namespace previewtest {
 
@@ -48,25 +49,6 @@ inline QRect ClientArea(const QImage& window) {
                window.height() - frame.titleHeight - 2 * frame.border);
 }
 
-// A fresh folder of the test's own, removed with it.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "preview-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using TemporaryFolder = testsupport::TempFolder;
 
 }  // namespace previewtest

@@ -72,6 +72,19 @@ TEST(AutorunSectionTest, AnExistingSectionKeepsTheFileByteForByte) {
       {"another program", "[AutoRun]\r\nopen=Setup.exe\r\nicon=Setup.exe\r\n", State::OtherProgram,
        "Setup.exe"},
       {"no open=", "[AutoRun]\r\nicon=Autorun.exe\r\n", State::OtherProgram, ""},
+      // What Windows starts is the program named first, without its arguments or folder.
+      {"arguments", "[AutoRun]\nopen=Autorun.exe /film\n", State::Present, "Autorun.exe /film"},
+      {"the disc's own folder", "[AutoRun]\nopen=.\\autorun.EXE\n", State::Present,
+       ".\\autorun.EXE"},
+      {"quoted with arguments", "[AutoRun]\nopen=\"./Autorun.exe\" /film\n", State::Present,
+       "\"./Autorun.exe\" /film"},
+      {"shellexecute=", "[AutoRun]\nshellexecute=Autorun.exe\n", State::Present, "Autorun.exe"},
+      {"a program in a folder", "[AutoRun]\nopen=bin\\Autorun.exe\n", State::OtherProgram,
+       "bin\\Autorun.exe"},
+      {"another program with the launcher as argument", "[AutoRun]\nopen=Setup.exe Autorun.exe\n",
+       State::OtherProgram, "Setup.exe Autorun.exe"},
+      {"only the name's start", "[AutoRun]\nopen=Autorun.exe.bak\n", State::OtherProgram,
+       "Autorun.exe.bak"},
   };
   for (const auto& c : cases) {
     const disc::AutorunSection result = disc::AddAutorunSection(c.file);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,38 @@ TEST(Cp1254, LowersTurkishLetters) {
         << std::hex << c.upper;
   }
   EXPECT_EQ(cp1254::ToLower("\xDDZM\xDDR \xDEI\xDDR \xC7\xD6L"), "izmir \xFEiir \xE7\xF6l");
+}
+
+// One character at a time, for a tool that names what the reader turns into '?'.
+TEST(Cp1254, DecodesUtf16LeCharactersAndTellsWhichHaveAForm) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::optional<char32_t>> characters;
+  } cases[] = {
+      {"BMP", std::string("A\0\x1F\x01", 4), {U'A', U'\u011F'}},
+      {"surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), {U'\U0001F600'}},
+      {"lone high surrogate",
+       std::string("\x3D\xD8"
+                   "A\0",
+                   4),
+       {std::nullopt, U'A'}},
+      {"lone low surrogate", std::string("\x00\xDE", 2), {std::nullopt}},
+      {"odd last byte", std::string("A\0B", 3), {U'A'}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::optional<char32_t>> got;
+    for (std::size_t unit = 0; unit < c.bytes.size() / 2;) {
+      got.push_back(cp1254::NextUtf16Le(c.bytes, unit));
+    }
+    EXPECT_EQ(got, c.characters) << c.name;
+  }
+  for (const char32_t shown : {U'?', U'a', U'\u00FC', U'\u0130', U'\u20AC'}) {
+    EXPECT_TRUE(cp1254::HasForm(shown)) << static_cast<unsigned>(shown);
+  }
+  for (const char32_t unshown : {U'\u00D0', U'\u0100', U'\U0001F600', U'\uFFFD'}) {
+    EXPECT_FALSE(cp1254::HasForm(unshown)) << static_cast<unsigned>(unshown);
+  }
 }
 
 }  // namespace
