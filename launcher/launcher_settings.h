@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "program_dir.h"
 
 struct TLauncherSettings {
   std::string TitleText;
@@ -37,5 +38,4 @@ extern TLauncherSettings LauncherSettings;
 // A configured file name less its last four characters; the launcher appends its own extension.
 std::string Stem(std::string_view fileName);
 
-// The running program's directory with its trailing separator.
-std::string ProgramDir(const platform::System& system);
+using platform::ProgramDir;

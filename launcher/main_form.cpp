@@ -10,13 +10,6 @@
 
 namespace {
 
-const design::Element& Designed(std::string_view name) {
-  for (const auto& element : design::kMainFormElements) {
-    if (element.name == name) return element;
-  }
-  throw std::logic_error("element missing from the window design");
-}
-
 // Width, Height, XPos and YPos of a button's section, in that order.
 platform::Box ReadButtonBox(const TIniFile& ini, std::string_view section,
                             const defaults::ButtonBox& box) {
@@ -36,16 +29,16 @@ TfrmMain::TfrmMain(platform::Platform& platform)
     : OneInstance(platform),
       platform_(platform),
       window_(platform.app.CreateForm(design::kMainForm)),
-      lblShadow(window_->CreateLabel(Designed("lblShadow"))),
-      lblTitle(window_->CreateLabel(Designed("lblTitle"))),
-      pnlCover(window_->CreatePanel(Designed("pnlCover"))),
-      imgCover(window_->CreateImage(*pnlCover, Designed("imgCover"))),
-      btnFilterPack(window_->CreateButton(Designed("btnFilterPack"))),
-      btnClose(window_->CreateButton(Designed("btnClose"))),
-      pnlBanner1(window_->CreatePanel(Designed("pnlBanner1"))),
-      imgBanner1(window_->CreateImage(*pnlBanner1, Designed("imgBanner1"))),
-      pnlBanner2(window_->CreatePanel(Designed("pnlBanner2"))),
-      imgBanner2(window_->CreateImage(*pnlBanner2, Designed("imgBanner2"))) {
+      lblShadow(window_->CreateLabel(design::ElementNamed("lblShadow"))),
+      lblTitle(window_->CreateLabel(design::ElementNamed("lblTitle"))),
+      pnlCover(window_->CreatePanel(design::ElementNamed("pnlCover"))),
+      imgCover(window_->CreateImage(*pnlCover, design::ElementNamed("imgCover"))),
+      btnFilterPack(window_->CreateButton(design::ElementNamed("btnFilterPack"))),
+      btnClose(window_->CreateButton(design::ElementNamed("btnClose"))),
+      pnlBanner1(window_->CreatePanel(design::ElementNamed("pnlBanner1"))),
+      imgBanner1(window_->CreateImage(*pnlBanner1, design::ElementNamed("imgBanner1"))),
+      pnlBanner2(window_->CreatePanel(design::ElementNamed("pnlBanner2"))),
+      imgBanner2(window_->CreateImage(*pnlBanner2, design::ElementNamed("imgBanner2"))) {
   window_->SetOnKeyPress([this](char& key) { FormKeyPress(key); });
   imgCover->SetOnClick([this] { imgCoverClick(); });
   imgBanner1->SetOnClick([this] { imgBanner1Click(); });
