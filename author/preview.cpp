@@ -75,8 +75,6 @@ std::optional<fs::path> TemporaryPicture(std::ostream& err) {
   return fs::path(pattern);
 }
 
-constexpr auto& Quoted = InQuotes;
-
 }  // namespace
 
 int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
@@ -91,7 +89,7 @@ int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
   std::error_code error;
   const fs::path folder = fs::absolute(options->folder, error);
   if (!fs::is_directory(folder, error)) {
-    err << "disc-author: " << Quoted(options->folder.string()) << " is not a folder\n";
+    err << "disc-author: " << InQuotes(options->folder.string()) << " is not a folder\n";
     return kCannotRun;
   }
   CurrentFolder disc(folder);
@@ -99,17 +97,17 @@ int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
   if (options->skin) skin = cp1254::FromUtf8(*options->skin);
   PreviewWindow window(skin);
   if (!window.SkinKnown()) {
-    err << "disc-author: no skin " << Quoted(*options->skin) << "; the disc can use";
+    err << "disc-author: no skin " << InQuotes(*options->skin) << "; the disc can use";
     const char* separator = " ";
     for (const std::string& name : AvailableSkins()) {
-      err << separator << Quoted(name);
+      err << separator << InQuotes(name);
       separator = ", ";
     }
     err << '\n';
     return kCannotRun;
   }
   if (!window.SetUp()) {
-    err << "disc-author: " << Quoted(folder.string())
+    err << "disc-author: " << InQuotes(folder.string())
         << " holds no Autorun.inf: the launcher shows only a box and ends, there is no window\n";
     return kCannotRun;
   }
@@ -124,7 +122,7 @@ int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
   if (!output) output = TemporaryPicture(err);
   if (!output) return kCannotRun;
   if (!picture.save(QString::fromStdString(output->string()), "PNG")) {
-    err << "disc-author: cannot write " << Quoted(output->string()) << '\n';
+    err << "disc-author: cannot write " << InQuotes(output->string()) << '\n';
     return kCannotRun;
   }
   out << output->string() << '\n';
