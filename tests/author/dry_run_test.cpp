@@ -169,7 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Window]\nButtons=-1\n",
                    {},
                    "Window opening",
-                   {"box: \"Geçersiz film düğmesi sayısı: -1.\" under \"Autorun\""}}),
+                   {"box: \"Geçersiz film düğmesi sayısı: -1.\" under \"Autorun\""}},
+        // A picture that is not JPEG data, in the words the launcher's box has on either system.
+        ActionCase{"NotJpegBox",
+                   "",
+                   {"Banner1.jpg"},
+                   "Window opening",
+                   {"box: \"Geçersiz JPEG resmi: Banner1.jpg.\" under \"Autorun\""}}),
     [](const ::testing::TestParamInfo<ActionCase>& info) { return info.param.name; });
 
 // What the viewer cannot reach is not listed as clickable but said, with why.
