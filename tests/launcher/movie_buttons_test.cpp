@@ -56,15 +56,15 @@ TEST_F(MovieButtonsTest, ThreeButtonsWithoutPlacesLieOnTopOfEachOther) {
 
 TEST_F(MovieButtonsTest, ConfiguredCaptionsPlacesAndSize) {
   Start(
-      "[Window]\nButtons=2\n[Movie]\nFile02=Part2.avi\nName02=&Part 2\n"
+      "[Window]\nButtons=2\n[Movie]\nFile02=Bolum2.avi\nName02=&Bolum 2\n"
       "[Buttons]\nWidth=100\nHeight=30\nXPos01=10\nYPos01=11\nXPos02=12\nYPos02=$20\n");
   const auto buttons = rec.MovieButtons();
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_EQ(buttons[0]->box, (Box{10, 11, 100, 30}));
   EXPECT_EQ(buttons[1]->box, (Box{12, 32, 100, 30}));
-  EXPECT_EQ(buttons[1]->caption, "&Part 2");
-  EXPECT_EQ(buttons[1]->hint, "Part2.avi");
-  EXPECT_EQ(LauncherSettings.MovieFiles, (std::vector<std::string>{"Movie", "Part2"}));
+  EXPECT_EQ(buttons[1]->caption, "&Bolum 2");
+  EXPECT_EQ(buttons[1]->hint, "Bolum2.avi");
+  EXPECT_EQ(LauncherSettings.MovieFiles, (std::vector<std::string>{"Movie", "Bolum2"}));
 }
 
 TEST_F(MovieButtonsTest, HundredButtonsReadThreeDigitKeys) {

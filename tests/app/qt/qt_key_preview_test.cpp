@@ -183,8 +183,8 @@ TEST_F(KeyPreviewTest, EnterClicksTheFocusedButtonElseTheDefaultOne) {
 }
 
 TEST_F(KeyPreviewTest, AltAndTheMarkedLetterClicksTheButton) {
-  movies_[1]->SetCaption("&Part 2");
-  QTest::keyClick(&designed_.Form(), Qt::Key_P, Qt::AltModifier);
+  movies_[1]->SetCaption("&Bolum 2");
+  QTest::keyClick(&designed_.Form(), Qt::Key_B, Qt::AltModifier);
   // The button shows its press a moment before it clicks.
   EXPECT_TRUE(QTest::qWaitFor([this] { return !clicked_.empty(); }));
   EXPECT_EQ(clicked_, std::vector<int>{1});

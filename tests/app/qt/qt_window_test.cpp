@@ -196,7 +196,7 @@ TEST_F(WindowTest, ScreenshotsOfTheDesignedAndAConfiguredWindow) {
   movie->SetDefault(true);
   auto second = designed.window->CreateRuntimeButton();
   second->SetBounds({263, 122, 216, 20});
-  second->SetCaption("&Part 2");
+  second->SetCaption("&Bolum 2");
   designed.Find<ButtonWidget>("btnFilterPack").setDown(true);
 
   const QImage configured = form.grab().toImage();
