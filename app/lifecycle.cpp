@@ -1,9 +1,9 @@
-#include "lifecycle.h"
+#include "app/lifecycle.h"
 
 #include <exception>
 
-#include "launcher_settings.h"
-#include "main_form.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
 
 platform::Text ErrorReportText(const platform::Text& message) {
   if (!message.empty() && message.back() == '.') return message;

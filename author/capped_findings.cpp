@@ -1,4 +1,4 @@
-#include "capped_findings.h"
+#include "author/capped_findings.h"
 
 namespace author {
 

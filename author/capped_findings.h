@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "findings.h"
+#include "author/findings.h"
 
 namespace author {
 

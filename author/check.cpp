@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "check_files.h"
-#include "check_output.h"
-#include "check_text.h"
-#include "commands.h"
-#include "cp1254.h"
-#include "defaults.h"
+#include "author/check_files.h"
+#include "author/check_output.h"
+#include "author/check_text.h"
+#include "author/commands.h"
+#include "launcher/defaults.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

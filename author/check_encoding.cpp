@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "check_text.h"
-#include "cp1254.h"
+#include "author/check_text.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

@@ -1,20 +1,20 @@
-#include "check_files.h"
+#include "author/check_files.h"
 
 #include <functional>
 #include <optional>
 #include <unordered_map>
 
-#include "capped_findings.h"
-#include "check_text.h"
-#include "cp1254.h"
-#include "defaults.h"
-#include "disc_elements.h"
-#include "disc_files.h"
-#include "jpeg_header.h"
-#include "launcher_settings.h"
-#include "movie_buttons.h"
-#include "setup_reads.h"
-#include "text.h"
+#include "author/capped_findings.h"
+#include "author/check_text.h"
+#include "author/disc_elements.h"
+#include "author/disc_files.h"
+#include "author/setup_reads.h"
+#include "author/text.h"
+#include "launcher/defaults.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/movie_buttons.h"
+#include "platform/cp1254.h"
+#include "platform/jpeg_header.h"
 
 namespace author {
 

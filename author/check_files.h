@@ -2,9 +2,9 @@
 // places what it shows. Both look at the launcher's own set-up of the disc.
 #pragma once
 
-#include "capped_findings.h"
-#include "disc_run.h"
-#include "setup_reads.h"
+#include "author/capped_findings.h"
+#include "author/disc_run.h"
+#include "author/setup_reads.h"
 
 namespace author {
 

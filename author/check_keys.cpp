@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
-#include "autorun_section.h"
-#include "check_text.h"
-#include "movie_buttons.h"
+#include "author/check_text.h"
+#include "disc/autorun_section.h"
+#include "launcher/movie_buttons.h"
 
 namespace author {
 

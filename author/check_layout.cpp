@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "capped_findings.h"
-#include "check_files.h"
-#include "defaults.h"
-#include "disc_elements.h"
-#include "movie_buttons.h"
-#include "setup_reads.h"
-#include "text.h"
+#include "author/capped_findings.h"
+#include "author/check_files.h"
+#include "author/disc_elements.h"
+#include "author/setup_reads.h"
+#include "author/text.h"
+#include "launcher/defaults.h"
+#include "launcher/movie_buttons.h"
 
 namespace author {
 

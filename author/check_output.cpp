@@ -1,11 +1,11 @@
-#include "check_output.h"
+#include "author/check_output.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "commands.h"
-#include "cp1254.h"
-#include "defaults.h"
+#include "author/commands.h"
+#include "launcher/defaults.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

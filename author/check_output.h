@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "findings.h"
+#include "author/findings.h"
 
 namespace author {
 

@@ -1,6 +1,6 @@
-#include "check_text.h"
+#include "author/check_text.h"
 
-#include "cp1254.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "capped_findings.h"
-#include "config_lines.h"
-#include "defaults.h"
-#include "disc_run.h"
-#include "known_keys.h"
+#include "author/capped_findings.h"
+#include "author/config_lines.h"
+#include "author/disc_run.h"
+#include "author/known_keys.h"
+#include "launcher/defaults.h"
 
 namespace author {
 

@@ -1,9 +1,9 @@
 #include <unordered_set>
 
-#include "check_text.h"
-#include "cp1254.h"
-#include "defaults.h"
-#include "ini_file.h"
+#include "author/check_text.h"
+#include "launcher/defaults.h"
+#include "launcher/ini_file.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ini_file.h"
+#include "launcher/ini_file.h"
 
 namespace author {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "defaults.h"
-#include "launcher_settings.h"
+#include "launcher/defaults.h"
+#include "launcher/launcher_settings.h"
 
 namespace author {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "byte_source.h"
-#include "desktop_start.h"
-#include "platform.h"
+#include "platform/byte_source.h"
+#include "platform/desktop_start.h"
+#include "platform/platform.h"
 
 namespace author {
 

@@ -1,7 +1,7 @@
-#include "desktop_shell.h"
-#include "disc_files.h"
-#include "file_lookup.h"
-#include "file_source.h"
+#include "app/posix/desktop_shell.h"
+#include "app/posix/file_lookup.h"
+#include "app/posix/file_source.h"
+#include "author/disc_files.h"
 
 namespace author {
 

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "cp1254.h"
-#include "disc_files.h"
-#include "file_access.h"
-#include "file_source.h"
-#include "text.h"
-#include "wide_text.h"
+#include "app/win32/file_access.h"
+#include "app/win32/file_source.h"
+#include "app/win32/wide_text.h"
+#include "author/disc_files.h"
+#include "author/text.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

@@ -1,10 +1,10 @@
-#include "disc_run.h"
+#include "author/disc_run.h"
 
-#include "defaults.h"
-#include "disc_files.h"
-#include "launcher_settings.h"
-#include "lifecycle.h"
-#include "main_form.h"
+#include "app/lifecycle.h"
+#include "author/disc_files.h"
+#include "launcher/defaults.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
 
 namespace author {
 

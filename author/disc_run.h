@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ini_file.h"
-#include "recording_platform.h"
+#include "app/recording/recording_platform.h"
+#include "launcher/ini_file.h"
 
 class TfrmMain;
 

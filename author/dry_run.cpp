@@ -37,16 +37,16 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "cp1254.h"
-#include "disc_elements.h"
-#include "disc_files.h"
-#include "disc_run.h"
-#include "launcher_settings.h"
-#include "media_player.h"
-#include "movie_buttons.h"
-#include "text.h"
-#include "windows_start.h"
+#include "author/commands.h"
+#include "author/disc_elements.h"
+#include "author/disc_files.h"
+#include "author/disc_run.h"
+#include "author/text.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/movie_buttons.h"
+#include "platform/cp1254.h"
+#include "platform/media_player.h"
+#include "platform/windows_start.h"
 
 namespace author {
 

@@ -1,10 +1,10 @@
-#include "known_keys.h"
+#include "author/known_keys.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "movie_buttons.h"
-#include "nearest_name.h"
+#include "author/nearest_name.h"
+#include "launcher/movie_buttons.h"
 
 namespace author {
 

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "config_lines.h"
-#include "disc_run.h"
+#include "author/config_lines.h"
+#include "author/disc_run.h"
 
 namespace author {
 

@@ -7,7 +7,7 @@
 #include <windows.h>
 #endif
 
-#include "commands.h"
+#include "author/commands.h"
 
 namespace {
 

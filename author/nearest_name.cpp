@@ -1,9 +1,9 @@
-#include "nearest_name.h"
+#include "author/nearest_name.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ini_file.h"
+#include "launcher/ini_file.h"
 
 namespace author {
 

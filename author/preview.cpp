@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "commands.h"
-#include "cp1254.h"
-#include "disc_run.h"
-#include "preview_outline.h"
-#include "preview_window.h"
-#include "text.h"
+#include "author/commands.h"
+#include "author/disc_run.h"
+#include "author/preview_outline.h"
+#include "author/preview_window.h"
+#include "author/text.h"
+#include "platform/cp1254.h"
 
 namespace author {
 

@@ -1,12 +1,12 @@
-#include "preview_outline.h"
+#include "author/preview_outline.h"
 
 #include <QPainter>
 #include <array>
 #include <utility>
 
-#include "launcher_settings.h"
-#include "movie_buttons.h"
-#include "qt_controls.h"
+#include "app/qt/qt_controls.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/movie_buttons.h"
 
 namespace author {
 

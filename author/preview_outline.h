@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "qt_window.h"
+#include "app/qt/qt_window.h"
 
 namespace author {
 

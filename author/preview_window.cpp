@@ -1,4 +1,4 @@
-#include "preview_window.h"
+#include "author/preview_window.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cp1254.h"
-#include "disc_run.h"
-#include "file_lookup.h"
-#include "launcher_settings.h"
-#include "lifecycle.h"
-#include "main_form.h"
+#include "app/lifecycle.h"
+#include "app/posix/file_lookup.h"
+#include "author/disc_run.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
+#include "platform/cp1254.h"
 
 namespace author {
 
@@ -57,13 +57,13 @@ QImage PreviewWindow::Render() const {
 std::vector<std::string> AvailableSkins() {
   std::vector<std::string> names;
   std::error_code error;
-  if (const auto folder = posix::ResolvePath(std::string(platform::kSkinFolder))) {
+  if (const auto folder = posix::ResolvePath(std::string(skin::kSkinFolder))) {
     for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
          entry.increment(error)) {
       const std::string name = entry->path().filename().string();
       const platform::Text text = cp1254::FromUtf8(name);
       // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
-      const std::optional<platform::Text> file = platform::SkinFilePath(text, '/');
+      const std::optional<platform::Text> file = skin::SkinFilePath(text, '/');
       if (file && cp1254::ToUtf8(text) == name && posix::FileExists(*file)) names.push_back(name);
     }
   }

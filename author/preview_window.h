@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "disc_files.h"
-#include "platform.h"
-#include "qt_application.h"
-#include "qt_window.h"
-#include "skin_library.h"
+#include "app/qt/qt_application.h"
+#include "app/qt/qt_window.h"
+#include "app/skins/skin_library.h"
+#include "author/disc_files.h"
+#include "platform/platform.h"
 
 class TfrmMain;
 
@@ -56,14 +56,14 @@ class PreviewSystem final : public platform::System {
 // launcher's own selections change nothing.
 class ForcedSkin final : public platform::SkinManager {
  public:
-  ForcedSkin(platform::SkinLibrary& library, const platform::Text& name) : library_(library) {
+  ForcedSkin(skin::SkinLibrary& library, const platform::Text& name) : library_(library) {
     library_.SelectSkin(name);
   }
   void SelectSkin(const platform::Text&) override {}
   platform::Text ActiveSkin() const override { return library_.ActiveSkin(); }
 
  private:
-  platform::SkinLibrary& library_;
+  skin::SkinLibrary& library_;
 };
 
 class PreviewWindow {
@@ -88,7 +88,7 @@ class PreviewWindow {
   QImage Render() const;
 
  private:
-  platform::SkinLibrary library_;
+  skin::SkinLibrary library_;
   PreviewApplication app_;
   PreviewSystem system_;
   std::optional<ForcedSkin> forced_;

@@ -1,6 +1,6 @@
-#include "setup_reads.h"
+#include "author/setup_reads.h"
 
-#include "text.h"
+#include "author/text.h"
 
 namespace author {
 

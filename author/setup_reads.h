@@ -5,8 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "config_lines.h"
-#include "disc_run.h"
+#include "author/config_lines.h"
+#include "author/disc_run.h"
 
 namespace author {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "check_files.h"
-#include "clock.h"
-#include "config_lines.h"
-#include "disc_run.h"
-#include "ini_file.h"
-#include "movie_buttons.h"
-#include "text.h"
+#include "author/check_files.h"
+#include "author/config_lines.h"
+#include "author/disc_run.h"
+#include "author/text.h"
+#include "bench/clock.h"
+#include "launcher/ini_file.h"
+#include "launcher/movie_buttons.h"
 
 namespace {
 

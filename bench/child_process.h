@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
+#include "bench/clock.h"
 
 namespace bench {
 

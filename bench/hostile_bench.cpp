@@ -33,12 +33,12 @@
 #include <string_view>
 #include <vector>
 
-#include "child_process.h"
-#include "inf_writer.h"
-#include "map_run.h"
-#include "map_watcher.h"
-#include "probe_run.h"
-#include "stats.h"
+#include "bench/child_process.h"
+#include "bench/inf_writer.h"
+#include "bench/map_run.h"
+#include "bench/map_watcher.h"
+#include "bench/probe_run.h"
+#include "bench/stats.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "inf_writer.h"
+#include "bench/inf_writer.h"
 
 #include <algorithm>
 #include <charconv>

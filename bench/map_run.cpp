@@ -1,4 +1,4 @@
-#include "map_run.h"
+#include "bench/map_run.h"
 
 #include <algorithm>
 #include <filesystem>

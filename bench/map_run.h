@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "clock.h"
-#include "map_watcher.h"
+#include "bench/child_process.h"
+#include "bench/clock.h"
+#include "bench/map_watcher.h"
 
 namespace bench {
 

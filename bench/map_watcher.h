@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "clock.h"
+#include "bench/clock.h"
 
 namespace bench {
 

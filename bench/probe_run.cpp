@@ -1,4 +1,4 @@
-#include "probe_run.h"
+#include "bench/probe_run.h"
 
 #include <sys/wait.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "probe_status.h"
+#include "bench/probe_status.h"
 
 namespace bench {
 

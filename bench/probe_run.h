@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "clock.h"
+#include "bench/child_process.h"
+#include "bench/clock.h"
 
 namespace bench {
 

@@ -31,11 +31,11 @@
 #include <optional>
 #include <string_view>
 
-#include "clock.h"
-#include "lifecycle.h"
-#include "main_form.h"
-#include "probe_status.h"
-#include "qt_platform.h"
+#include "app/lifecycle.h"
+#include "app/qt/qt_platform.h"
+#include "bench/clock.h"
+#include "bench/probe_status.h"
+#include "launcher/main_form.h"
 
 namespace {
 

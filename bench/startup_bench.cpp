@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "map_run.h"
-#include "map_watcher.h"
-#include "stats.h"
+#include "bench/map_run.h"
+#include "bench/map_watcher.h"
+#include "bench/stats.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "autorun_section.h"
-#include "cp1254.h"
+#include "disc/autorun_section.h"
+#include "platform/cp1254.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

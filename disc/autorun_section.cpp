@@ -1,6 +1,6 @@
-#include "autorun_section.h"
+#include "disc/autorun_section.h"
 
-#include "ini_file.h"
+#include "launcher/ini_file.h"
 
 namespace disc {
 

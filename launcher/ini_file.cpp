@@ -1,12 +1,12 @@
-#include "ini_file.h"
+#include "launcher/ini_file.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
 
-#include "cp1254.h"
-#include "name_hash.h"
+#include "launcher/ini_key_hash.h"
+#include "platform/cp1254.h"
 
 namespace {
 
@@ -111,9 +111,10 @@ TIniFile::TIniFile(std::optional<std::string> contents)
   ScanIniLines(text_, [&](const IniLine& line) {
     if (line.kind == IniLine::Kind::Header) {
       const std::string_view name = line.name;
-      repeated = name.empty() || !sections_.Insert(NameHash(name), out, [&](std::uint64_t header) {
-        return NameIsAt(text_, header + 1, name);
-      });
+      repeated =
+          name.empty() || !sections_.Insert(IniKeyHash(name), out, [&](std::uint64_t header) {
+            return NameIsAt(text_, header + 1, name);
+          });
       if (repeated) return;
       data[out++] = '\r';
       put(name);
@@ -152,7 +153,7 @@ std::optional<std::string_view> TIniFile::Find(std::string_view section,
                                                std::string_view key) const {
   section = Trim(UpToNul(section));
   key = Trim(UpToNul(key));
-  const std::uint64_t sectionHash = NameHash(section);
+  const std::uint64_t sectionHash = IniKeyHash(section);
   std::size_t start = 0;
   if (!section.empty()) {
     const std::optional<std::uint64_t> header = sections_.Find(
@@ -161,7 +162,7 @@ std::optional<std::string_view> TIniFile::Find(std::string_view section,
     start = *header + section.size() + 2;
   }
   const std::optional<std::uint64_t> record =
-      KeysOf(start, sectionHash).Find(NameHash(key), [&](std::uint64_t at) {
+      KeysOf(start, sectionHash).Find(IniKeyHash(key), [&](std::uint64_t at) {
         return NameIsAt(text_, at, key);
       });
   if (!record) return std::nullopt;
@@ -180,7 +181,7 @@ const HashSlots& TIniFile::KeysOf(std::size_t start, std::uint64_t sectionHash) 
   HashSlots records(text_.size() + 1);
   for (std::size_t at = start; at < end;) {
     const std::string_view name = RecordName(text_, at);
-    records.Insert(NameHash(name), at,
+    records.Insert(IniKeyHash(name), at,
                    [&](std::uint64_t other) { return NameIsAt(text_, other, name); });
     at = RecordEnd(text_, at + name.size()) + 1;
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hash_slots.h"
+#include "launcher/hash_slots.h"
 
 // One line of an INI text that counts, as the reader takes it.
 struct IniLine {

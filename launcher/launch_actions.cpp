@@ -1,6 +1,6 @@
-#include "launcher_settings.h"
-#include "main_form.h"
-#include "media_player.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
+#include "platform/media_player.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "launcher_settings.h"
+#include "launcher/launcher_settings.h"
 
 TLauncherSettings LauncherSettings;
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.h"
-#include "program_dir.h"
+#include "platform/platform.h"
+#include "platform/program_dir.h"
 
 struct TLauncherSettings {
   std::string TitleText;

@@ -1,12 +1,12 @@
-#include "main_form.h"
+#include "launcher/main_form.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "form_design.h"
-#include "geometry.h"
-#include "launcher_settings.h"
+#include "launcher/geometry.h"
+#include "launcher/launcher_settings.h"
+#include "resources/form_design.h"
 
 namespace {
 

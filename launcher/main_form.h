@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "defaults.h"
-#include "ini_file.h"
-#include "one_instance.h"
-#include "platform.h"
+#include "launcher/defaults.h"
+#include "launcher/ini_file.h"
+#include "launcher/one_instance.h"
+#include "platform/platform.h"
 
 // The failures of one set-up, in order and each once (at least one); every other step still ran.
 class SetupError : public std::runtime_error {

@@ -1,8 +1,8 @@
-#include "movie_buttons.h"
+#include "launcher/movie_buttons.h"
 
-#include "defaults.h"
-#include "launcher_settings.h"
-#include "main_form.h"
+#include "launcher/defaults.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
 
 bool IsButtonCount(int count) { return count >= 0 && count <= defaults::kMaxButtonCount; }
 

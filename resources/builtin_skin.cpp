@@ -1,4 +1,4 @@
-#include "builtin_skin.h"
+#include "resources/builtin_skin.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "form_design.h"
+#include "resources/form_design.h"
 
 namespace skin {
 

@@ -1,4 +1,4 @@
-#include "form_design.h"
+#include "resources/form_design.h"
 
 #include <stdexcept>
 

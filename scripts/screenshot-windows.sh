@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/windows-setup.sh"
 source "$root/scripts/skin-names.sh"
-cmake --build "$build" -j "$(nproc)" --target autorun_exe
+cmake --build "$build" -j "$(nproc)" --target autorun
 
 # The launcher reads Autorun.inf beside its own program file, as on a real disc.
 disc="$build/screenshot-disc"

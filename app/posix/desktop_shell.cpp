@@ -1,12 +1,12 @@
-#include "desktop_shell.h"
+#include "app/posix/desktop_shell.h"
 
 #include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 
-#include "detached_start.h"
-#include "file_lookup.h"
+#include "app/posix/detached_start.h"
+#include "app/posix/file_lookup.h"
 
 namespace posix {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "desktop_start.h"
-#include "platform.h"
+#include "platform/desktop_start.h"
+#include "platform/platform.h"
 
 namespace posix {
 

@@ -1,4 +1,4 @@
-#include "detached_start.h"
+#include "app/posix/detached_start.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "unique_fd.h"
+#include "app/posix/unique_fd.h"
 
 namespace posix {
 namespace {

@@ -1,12 +1,12 @@
-#include "file_lookup.h"
+#include "app/posix/file_lookup.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <memory>
 
-#include "cp1254.h"
-#include "file_source.h"
+#include "app/posix/file_source.h"
+#include "platform/cp1254.h"
 
 namespace posix {
 namespace {

@@ -1,4 +1,4 @@
-#include "file_source.h"
+#include "app/posix/file_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "file_lookup.h"
+#include "app/posix/file_lookup.h"
 
 namespace posix {
 

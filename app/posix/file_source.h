@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "byte_source.h"
-#include "unique_fd.h"
+#include "app/posix/unique_fd.h"
+#include "platform/byte_source.h"
 
 namespace posix {
 

@@ -1,4 +1,4 @@
-#include "instance_socket.h"
+#include "app/posix/instance_socket.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "unique_fd.h"
+#include "app/posix/unique_fd.h"
 
 namespace posix {
 

@@ -1,4 +1,4 @@
-#include "lock_file_mutex.h"
+#include "app/posix/lock_file_mutex.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "name_hash.h"
-#include "unique_fd.h"
+#include "app/posix/unique_fd.h"
+#include "platform/instance_name_hash.h"
 
 namespace posix {
 namespace {
@@ -95,7 +95,7 @@ std::string SafeFileName(const platform::Text& name) {
   }
   if (safe.size() <= kMaxFileNameLength) return safe;
   // A hash of the whole name; the '-' keeps shortened names apart from all others.
-  const std::string suffix = platform::NameHash(name);
+  const std::string suffix = platform::InstanceNameHash(name);
   return safe.substr(0, kMaxFileNameLength - 1 - suffix.size()) + "-" + suffix;
 }
 

@@ -1,10 +1,10 @@
-#include "program_path.h"
+#include "app/posix/program_path.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "cp1254.h"
+#include "platform/cp1254.h"
 
 namespace posix {
 

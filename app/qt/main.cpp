@@ -1,6 +1,6 @@
 // The Linux launcher program. It takes no command line.
-#include "lifecycle.h"
-#include "qt_platform.h"
+#include "app/lifecycle.h"
+#include "app/qt/qt_platform.h"
 
 int main() {
   qtbackend::QtPlatform qt;

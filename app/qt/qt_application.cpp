@@ -1,4 +1,4 @@
-#include "qt_application.h"
+#include "app/qt/qt_application.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -8,10 +8,10 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "application_title.h"
-#include "cp1254.h"
-#include "qt_text.h"
-#include "qt_window.h"
+#include "app/qt/qt_text.h"
+#include "app/qt/qt_window.h"
+#include "platform/application_title.h"
+#include "platform/cp1254.h"
 
 namespace qtbackend {
 
@@ -62,7 +62,7 @@ void CentreOnPrimaryScreen(QWidget& window) {
 
 }  // namespace
 
-QtApplication::QtApplication(const platform::SkinLibrary& skins, platform::Text programPath)
+QtApplication::QtApplication(const skin::SkinLibrary& skins, platform::Text programPath)
     : skins_(skins),
       programPath_(std::move(programPath)),
       programName_(cp1254::ToUtf8(FileName(programPath_))),

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform.h"
-#include "program_path.h"
-#include "skin_library.h"
+#include "app/posix/program_path.h"
+#include "app/skins/skin_library.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 
@@ -18,7 +18,7 @@ class QtApplication : public platform::Application {
  public:
   // The default title comes from the program file's name; a tool that draws the launcher's
   // window names the launcher's program file instead of its own.
-  explicit QtApplication(const platform::SkinLibrary& skins,
+  explicit QtApplication(const skin::SkinLibrary& skins,
                          platform::Text programPath = posix::ProgramPath());
   ~QtApplication() override;
   QtApplication(const QtApplication&) = delete;
@@ -41,7 +41,7 @@ class QtApplication : public platform::Application {
  private:
   void LoadFonts();
 
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   const platform::Text programPath_;
   // Qt keeps argc and argv for the application's lifetime: the program name alone.
   std::string programName_;

@@ -1,9 +1,9 @@
-#include "qt_controls.h"
+#include "app/qt/qt_controls.h"
 
-#include "file_source.h"
-#include "jpeg_header.h"
-#include "picture_error.h"
-#include "qt_text.h"
+#include "app/posix/file_source.h"
+#include "app/qt/qt_text.h"
+#include "platform/jpeg_header.h"
+#include "platform/picture_error.h"
 
 namespace qtbackend {
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <functional>
 
-#include "platform.h"
-#include "qt_geometry.h"
-#include "qt_widgets.h"
+#include "app/qt/qt_geometry.h"
+#include "app/qt/qt_widgets.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 

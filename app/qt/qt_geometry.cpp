@@ -1,4 +1,4 @@
-#include "qt_geometry.h"
+#include "app/qt/qt_geometry.h"
 
 namespace qtbackend {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "box_limits.h"
+#include "platform/box_limits.h"
 
 namespace qtbackend {
 

@@ -1,4 +1,4 @@
-#include "qt_jpeg.h"
+#include "app/qt/qt_jpeg.h"
 
 // clang-format off
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t without declaring them
@@ -14,8 +14,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "file_source.h"
-#include "jpeg_header.h"
+#include "app/posix/file_source.h"
+#include "platform/jpeg_header.h"
 
 namespace qtbackend {
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <string>
 
-#include "byte_source.h"
+#include "platform/byte_source.h"
 
 namespace qtbackend {
 

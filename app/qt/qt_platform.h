@@ -1,10 +1,10 @@
 // The Qt 6 Widgets backend: every platform service of the launcher on Linux.
 #pragma once
 
-#include "platform.h"
-#include "qt_application.h"
-#include "qt_system.h"
-#include "skin_library.h"
+#include "app/qt/qt_application.h"
+#include "app/qt/qt_system.h"
+#include "app/skins/skin_library.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 
@@ -17,7 +17,7 @@ class QtPlatform {
   QtApplication& Application() { return app_; }
 
  private:
-  platform::SkinLibrary skins_;
+  skin::SkinLibrary skins_;
   QtApplication app_;
   QtSystem system_;
 };

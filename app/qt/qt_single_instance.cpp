@@ -1,11 +1,11 @@
-#include "qt_single_instance.h"
+#include "app/qt/qt_single_instance.h"
 
 #include <QSocketNotifier>
 #include <memory>
 #include <utility>
 
-#include "instance_socket.h"
-#include "lock_file_mutex.h"
+#include "app/posix/instance_socket.h"
+#include "app/posix/lock_file_mutex.h"
 
 namespace qtbackend {
 namespace {

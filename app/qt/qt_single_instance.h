@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 

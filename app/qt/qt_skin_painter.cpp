@@ -1,4 +1,4 @@
-#include "qt_skin_painter.h"
+#include "app/qt/qt_skin_painter.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "qt_text.h"
+#include "app/qt/qt_text.h"
 
 namespace qtbackend {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "builtin_skin.h"
+#include "resources/builtin_skin.h"
 
 namespace qtbackend {
 

@@ -1,9 +1,9 @@
-#include "qt_system.h"
+#include "app/qt/qt_system.h"
 
-#include "desktop_shell.h"
-#include "file_lookup.h"
-#include "program_path.h"
-#include "qt_single_instance.h"
+#include "app/posix/desktop_shell.h"
+#include "app/posix/file_lookup.h"
+#include "app/posix/program_path.h"
+#include "app/qt/qt_single_instance.h"
 
 namespace qtbackend {
 

@@ -2,8 +2,8 @@
 // instance's mutex.
 #pragma once
 
-#include "platform.h"
-#include "qt_application.h"
+#include "app/qt/qt_application.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 

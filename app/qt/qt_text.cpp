@@ -1,6 +1,6 @@
-#include "qt_text.h"
+#include "app/qt/qt_text.h"
 
-#include "cp1254.h"
+#include "platform/cp1254.h"
 
 namespace qtbackend {
 

@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QString>
 
-#include "form_design.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "resources/form_design.h"
 
 namespace qtbackend {
 

@@ -1,12 +1,12 @@
-#include "qt_widgets.h"
+#include "app/qt/qt_widgets.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "qt_jpeg.h"
-#include "qt_skin_painter.h"
-#include "qt_text.h"
+#include "app/qt/qt_jpeg.h"
+#include "app/qt/qt_skin_painter.h"
+#include "app/qt/qt_text.h"
 
 namespace qtbackend {
 
@@ -29,8 +29,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text_);
 }
 
-PanelWidget::PanelWidget(const platform::SkinLibrary& skins, std::string_view section,
-                         int bevelWidth, QWidget* parent)
+PanelWidget::PanelWidget(const skin::SkinLibrary& skins, std::string_view section, int bevelWidth,
+                         QWidget* parent)
     : QWidget(parent), skins_(skins), section_(section), bevelWidth_(bevelWidth) {}
 
 void PanelWidget::SetText(const QString& text) {
@@ -96,7 +96,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (clicked && onClick_) onClick_();
 }
 
-ButtonWidget::ButtonWidget(const platform::SkinLibrary& skins, std::string_view section,
+ButtonWidget::ButtonWidget(const skin::SkinLibrary& skins, std::string_view section,
                            QWidget* parent)
     : QPushButton(parent), skins_(skins), section_(section) {
   setAttribute(Qt::WA_Hover);

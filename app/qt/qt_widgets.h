@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "skin_library.h"
+#include "app/skins/skin_library.h"
 
 namespace qtbackend {
 
@@ -30,7 +30,7 @@ class LabelWidget : public QWidget {
 // A surface drawn from a skin section with its caption in the middle.
 class PanelWidget : public QWidget {
  public:
-  PanelWidget(const platform::SkinLibrary& skins, std::string_view section, int bevelWidth,
+  PanelWidget(const skin::SkinLibrary& skins, std::string_view section, int bevelWidth,
               QWidget* parent);
   void SetText(const QString& text);
   const QString& Text() const { return text_; }
@@ -39,7 +39,7 @@ class PanelWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   std::string section_;
   int bevelWidth_;
   QString text_;
@@ -77,7 +77,7 @@ class ImageWidget : public QWidget {
 // A push button drawn from a skin section in its normal, hot, pressed and focused looks.
 class ButtonWidget : public QPushButton {
  public:
-  ButtonWidget(const platform::SkinLibrary& skins, std::string_view section, QWidget* parent);
+  ButtonWidget(const skin::SkinLibrary& skins, std::string_view section, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -85,7 +85,7 @@ class ButtonWidget : public QPushButton {
  private:
   skin::State CurrentState() const;
 
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   std::string section_;
 };
 

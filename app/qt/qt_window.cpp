@@ -1,4 +1,4 @@
-#include "qt_window.h"
+#include "app/qt/qt_window.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -8,11 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "cp1254.h"
-#include "qt_controls.h"
-#include "qt_geometry.h"
-#include "qt_skin_painter.h"
-#include "qt_text.h"
+#include "app/qt/qt_controls.h"
+#include "app/qt/qt_geometry.h"
+#include "app/qt/qt_skin_painter.h"
+#include "app/qt/qt_text.h"
+#include "platform/cp1254.h"
 
 namespace qtbackend {
 
@@ -89,7 +89,7 @@ void ApplyDesign(QWidget& widget, const design::Element& element) {
 
 }  // namespace
 
-FormWidget::FormWidget(const platform::SkinLibrary& skins, FormHooks hooks)
+FormWidget::FormWidget(const skin::SkinLibrary& skins, FormHooks hooks)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       skins_(skins),
@@ -271,7 +271,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (hooks_.onClose) hooks_.onClose();
 }
 
-QtWindow::QtWindow(const design::Form& form, const platform::SkinLibrary& skins, FormHooks hooks)
+QtWindow::QtWindow(const design::Form& form, const skin::SkinLibrary& skins, FormHooks hooks)
     : skins_(skins), widget_(std::make_unique<FormWidget>(skins, std::move(hooks))) {
   widget_->setObjectName(
       QString::fromLatin1(form.caption.data(), static_cast<qsizetype>(form.caption.size())));

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform.h"
-#include "skin_library.h"
+#include "app/skins/skin_library.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 
@@ -30,7 +30,7 @@ struct FormHooks {
 // the window.
 class FormWidget : public QWidget {
  public:
-  FormWidget(const platform::SkinLibrary& skins, FormHooks hooks);
+  FormWidget(const skin::SkinLibrary& skins, FormHooks hooks);
 
   // The client area, of exactly the configured size.
   QWidget& Client() const { return *client_; }
@@ -60,7 +60,7 @@ class FormWidget : public QWidget {
   // Enter clicks the focused button, else the first default button that could take the focus.
   bool ClickDefaultButton();
 
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   FormHooks hooks_;
   std::function<void(char& key)> onKeyPress_;
   bool replaying_ = false;
@@ -72,7 +72,7 @@ class FormWidget : public QWidget {
 
 class QtWindow : public platform::Window {
  public:
-  QtWindow(const design::Form& form, const platform::SkinLibrary& skins, FormHooks hooks);
+  QtWindow(const design::Form& form, const skin::SkinLibrary& skins, FormHooks hooks);
 
   void SetClientSize(int width, int height) override;
   void SetCaption(const platform::Text& caption) override;
@@ -89,7 +89,7 @@ class QtWindow : public platform::Window {
   FormWidget& widget() const { return *widget_; }
 
  private:
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   std::unique_ptr<FormWidget> widget_;
 };
 

@@ -1,11 +1,11 @@
-#include "recording_platform.h"
+#include "app/recording/recording_platform.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "builtin_skin.h"
-#include "jpeg_header.h"
-#include "picture_error.h"
+#include "platform/jpeg_header.h"
+#include "platform/picture_error.h"
+#include "resources/builtin_skin.h"
 
 namespace recording {
 

@@ -1,4 +1,4 @@
-#include "byte_stream.h"
+#include "app/win32/byte_stream.h"
 
 #include <limits>
 #include <optional>

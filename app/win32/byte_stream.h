@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "byte_source.h"
+#include "platform/byte_source.h"
 
 namespace win32 {
 

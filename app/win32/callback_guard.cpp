@@ -1,4 +1,4 @@
-#include "callback_guard.h"
+#include "app/win32/callback_guard.h"
 
 namespace win32 {
 

@@ -1,7 +1,7 @@
-#include "file_access.h"
+#include "app/win32/file_access.h"
 
-#include "file_source.h"
-#include "wide_text.h"
+#include "app/win32/file_source.h"
+#include "app/win32/wide_text.h"
 
 namespace win32 {
 

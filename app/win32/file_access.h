@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform.h"
-#include "unique_handle.h"
+#include "app/win32/unique_handle.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

@@ -1,9 +1,9 @@
-#include "file_source.h"
+#include "app/win32/file_source.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "file_access.h"
+#include "app/win32/file_access.h"
 
 namespace win32 {
 

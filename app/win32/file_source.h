@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "byte_source.h"
-#include "platform.h"
-#include "unique_handle.h"
+#include "app/win32/unique_handle.h"
+#include "platform/byte_source.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "gdi.h"
+#include "app/win32/gdi.h"
 
 namespace win32 {
 

@@ -1,10 +1,10 @@
-#include "instance_window.h"
+#include "app/win32/instance_window.h"
 
 #include <optional>
 #include <string>
 
-#include "name_hash.h"
-#include "wide_text.h"
+#include "app/win32/wide_text.h"
+#include "platform/instance_name_hash.h"
 
 namespace win32 {
 
@@ -13,7 +13,7 @@ namespace {
 // A window property named after the mutex name: a hash, since property names are atoms of at
 // most 255 characters.
 std::wstring MarkName(const platform::Text& name) {
-  return ToWide("DiscLauncher.Instance." + platform::NameHash(name));
+  return ToWide("DiscLauncher.Instance." + platform::InstanceNameHash(name));
 }
 
 struct Search {

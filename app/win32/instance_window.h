@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

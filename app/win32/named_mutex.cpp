@@ -1,7 +1,7 @@
-#include "named_mutex.h"
+#include "app/win32/named_mutex.h"
 
-#include "unique_handle.h"
-#include "wide_text.h"
+#include "app/win32/unique_handle.h"
+#include "app/win32/wide_text.h"
 
 namespace win32 {
 

@@ -1,7 +1,7 @@
 // A named mutex of the kernel, shared by every process of this session that opens the same name.
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

@@ -1,13 +1,13 @@
-#include "native_form.h"
+#include "app/win32/native_form.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "callback_guard.h"
-#include "cp1254.h"
-#include "skin_painter.h"
-#include "wide_text.h"
+#include "app/win32/callback_guard.h"
+#include "app/win32/skin_painter.h"
+#include "app/win32/wide_text.h"
+#include "platform/cp1254.h"
 
 namespace win32 {
 

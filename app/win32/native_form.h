@@ -14,13 +14,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "gdi.h"
-#include "jpeg_header.h"
-#include "platform.h"
-#include "scale.h"
-#include "skin_library.h"
-#include "skinned_frame.h"
-#include "wic_jpeg.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/gdi.h"
+#include "app/win32/scale.h"
+#include "app/win32/skinned_frame.h"
+#include "app/win32/wic_jpeg.h"
+#include "platform/jpeg_header.h"
+#include "platform/platform.h"
 
 namespace win32 {
 
@@ -107,10 +107,10 @@ struct ButtonState {
 };
 
 struct FormState {
-  FormState(const platform::SkinLibrary& skins, Scale scale) : skins(skins), scale(scale) {}
+  FormState(const skin::SkinLibrary& skins, Scale scale) : skins(skins), scale(scale) {}
 
   HWND hwnd = nullptr;
-  const platform::SkinLibrary& skins;
+  const skin::SkinLibrary& skins;
   Scale scale;
   SkinnedFrame frame{skins, scale};
   std::unique_ptr<Hints> hints;

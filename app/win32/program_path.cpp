@@ -1,8 +1,8 @@
-#include "program_path.h"
+#include "app/win32/program_path.h"
 
 #include <windows.h>
 
-#include "wide_text.h"
+#include "app/win32/wide_text.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "scale.h"
+#include "app/win32/scale.h"
 
 namespace win32 {
 

@@ -1,13 +1,13 @@
-#include "shell_start.h"
+#include "app/win32/shell_start.h"
 
 #include <shellapi.h>
 
 #include <optional>
 #include <string>
 
-#include "file_access.h"
-#include "wide_text.h"
-#include "windows_start.h"
+#include "app/win32/file_access.h"
+#include "app/win32/wide_text.h"
+#include "platform/windows_start.h"
 
 namespace win32 {
 

@@ -1,9 +1,9 @@
-#include "skin_painter.h"
+#include "app/win32/skin_painter.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "gdi.h"
+#include "app/win32/gdi.h"
 
 namespace win32 {
 

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "builtin_skin.h"
-#include "scale.h"
+#include "app/win32/scale.h"
+#include "resources/builtin_skin.h"
 
 namespace win32 {
 

@@ -1,10 +1,10 @@
-#include "skinned_frame.h"
+#include "app/win32/skinned_frame.h"
 
 #include <algorithm>
 #include <string>
 
-#include "gdi.h"
-#include "skin_painter.h"
+#include "app/win32/gdi.h"
+#include "app/win32/skin_painter.h"
 
 namespace win32 {
 

@@ -5,15 +5,14 @@
 
 #include <windows.h>
 
-#include "scale.h"
-#include "skin_library.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/scale.h"
 
 namespace win32 {
 
 class SkinnedFrame {
  public:
-  SkinnedFrame(const platform::SkinLibrary& skins, const Scale& scale)
-      : skins_(skins), scale_(scale) {}
+  SkinnedFrame(const skin::SkinLibrary& skins, const Scale& scale) : skins_(skins), scale_(scale) {}
 
   // The window style that leaves the frame to this class: no system caption or border, but the
   // system menu (Alt+Space, Alt+F4) and minimizing.
@@ -39,7 +38,7 @@ class SkinnedFrame {
   void Paint(HWND window) const;
   void SetHot(HWND window, Part part);
 
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   const Scale& scale_;
   HFONT font_ = nullptr;
   Part hot_ = Part::None;

@@ -1,4 +1,4 @@
-#include "wic_jpeg.h"
+#include "app/win32/wic_jpeg.h"
 
 #include <wincodec.h>
 #include <windows.h>
@@ -9,9 +9,9 @@
 #include <new>
 #include <span>
 
-#include "byte_stream.h"
-#include "file_source.h"
-#include "jpeg_header.h"
+#include "app/win32/byte_stream.h"
+#include "app/win32/file_source.h"
+#include "platform/jpeg_header.h"
 
 namespace win32 {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "byte_source.h"
-#include "platform.h"
+#include "platform/byte_source.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

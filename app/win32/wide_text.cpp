@@ -1,6 +1,6 @@
-#include "wide_text.h"
+#include "app/win32/wide_text.h"
 
-#include "cp1254.h"
+#include "platform/cp1254.h"
 
 namespace win32 {
 

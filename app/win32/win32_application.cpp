@@ -1,14 +1,14 @@
-#include "win32_application.h"
+#include "app/win32/win32_application.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "application_title.h"
-#include "callback_guard.h"
-#include "native_form.h"
-#include "program_path.h"
-#include "wide_text.h"
-#include "win32_window.h"
+#include "app/win32/callback_guard.h"
+#include "app/win32/native_form.h"
+#include "app/win32/program_path.h"
+#include "app/win32/wide_text.h"
+#include "app/win32/win32_window.h"
+#include "platform/application_title.h"
 
 namespace win32 {
 
@@ -43,7 +43,7 @@ void CentreOnScreen(HWND window) {
 
 }  // namespace
 
-Win32Application::Win32Application(const platform::SkinLibrary& skins)
+Win32Application::Win32Application(const skin::SkinLibrary& skins)
     : skins_(skins), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
   // Apartment threading for the picture codecs and the shell; no OLE 1 DDE for shell requests.
   comReady_ =

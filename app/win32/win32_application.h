@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "platform.h"
-#include "scale.h"
-#include "skin_library.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/scale.h"
+#include "platform/platform.h"
 
 namespace win32 {
 
@@ -17,7 +17,7 @@ namespace win32 {
 // minimizes the whole application.
 class Win32Application : public platform::Application {
  public:
-  explicit Win32Application(const platform::SkinLibrary& skins);
+  explicit Win32Application(const skin::SkinLibrary& skins);
   ~Win32Application() override;
   Win32Application(const Win32Application&) = delete;
   Win32Application& operator=(const Win32Application&) = delete;
@@ -42,7 +42,7 @@ class Win32Application : public platform::Application {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  const platform::SkinLibrary& skins_;
+  const skin::SkinLibrary& skins_;
   const Scale scale_;
   platform::Text title_;
   HWND window_ = nullptr;

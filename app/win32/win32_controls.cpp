@@ -1,9 +1,9 @@
-#include "win32_controls.h"
+#include "app/win32/win32_controls.h"
 
-#include "box_limits.h"
-#include "file_source.h"
-#include "picture_error.h"
-#include "wide_text.h"
+#include "app/win32/file_source.h"
+#include "app/win32/wide_text.h"
+#include "platform/box_limits.h"
+#include "platform/picture_error.h"
 
 namespace win32 {
 

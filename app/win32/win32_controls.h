@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "native_form.h"
-#include "platform.h"
+#include "app/win32/native_form.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

@@ -1,10 +1,10 @@
 // The native Win32 backend: every platform service of the launcher on Windows.
 #pragma once
 
-#include "platform.h"
-#include "skin_library.h"
-#include "win32_application.h"
-#include "win32_system.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/win32_application.h"
+#include "app/win32/win32_system.h"
+#include "platform/platform.h"
 
 namespace win32 {
 
@@ -16,7 +16,7 @@ class Win32Platform {
   platform::Platform Services() { return {app_, system_, skins_}; }
 
  private:
-  platform::SkinLibrary skins_;
+  skin::SkinLibrary skins_;
   Win32Application app_;
   Win32System system_;
 };

@@ -1,10 +1,10 @@
-#include "win32_system.h"
+#include "app/win32/win32_system.h"
 
-#include "file_access.h"
-#include "instance_window.h"
-#include "named_mutex.h"
-#include "program_path.h"
-#include "shell_start.h"
+#include "app/win32/file_access.h"
+#include "app/win32/instance_window.h"
+#include "app/win32/named_mutex.h"
+#include "app/win32/program_path.h"
+#include "app/win32/shell_start.h"
 
 namespace win32 {
 

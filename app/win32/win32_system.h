@@ -1,8 +1,8 @@
 // The system services of the Windows backend.
 #pragma once
 
-#include "platform.h"
-#include "win32_application.h"
+#include "app/win32/win32_application.h"
+#include "platform/platform.h"
 
 namespace win32 {
 

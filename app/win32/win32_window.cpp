@@ -1,8 +1,8 @@
-#include "win32_window.h"
+#include "app/win32/win32_window.h"
 
-#include "skin_painter.h"
-#include "wide_text.h"
-#include "win32_controls.h"
+#include "app/win32/skin_painter.h"
+#include "app/win32/wide_text.h"
+#include "app/win32/win32_controls.h"
 
 namespace win32 {
 
@@ -13,7 +13,7 @@ constexpr std::string_view kCannotCreate =
 
 }  // namespace
 
-Win32Window::Win32Window(const design::Form& form, const platform::SkinLibrary& skins, Scale scale,
+Win32Window::Win32Window(const design::Form& form, const skin::SkinLibrary& skins, Scale scale,
                          HWND owner, FormHooks hooks)
     : state_(std::make_shared<FormState>(skins, scale)), font_(form.font) {
   state_->onClose = std::move(hooks.onClose);

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "native_form.h"
-#include "platform.h"
-#include "skin_library.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/native_form.h"
+#include "platform/platform.h"
 
 namespace win32 {
 
@@ -24,7 +24,7 @@ struct FormHooks {
 // application's window, its background drawn from the skin's FORM section.
 class Win32Window : public platform::Window {
  public:
-  Win32Window(const design::Form& form, const platform::SkinLibrary& skins, Scale scale, HWND owner,
+  Win32Window(const design::Form& form, const skin::SkinLibrary& skins, Scale scale, HWND owner,
               FormHooks hooks);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;

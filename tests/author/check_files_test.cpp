@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "movie_buttons.h"
-#include "temp_folder.h"
-#include "text.h"
+#include "author/commands.h"
+#include "author/text.h"
+#include "launcher/movie_buttons.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

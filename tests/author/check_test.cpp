@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "check_output.h"
-#include "commands.h"
-#include "nearest_name.h"
+#include "author/check_output.h"
+#include "author/commands.h"
+#include "author/nearest_name.h"
 
 namespace {
 

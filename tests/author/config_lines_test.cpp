@@ -1,4 +1,4 @@
-#include "config_lines.h"
+#include "author/config_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "disc_run.h"
+#include "author/disc_run.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "launcher_settings.h"
+#include "launcher/launcher_settings.h"
 
 namespace {
 

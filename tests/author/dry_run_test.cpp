@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "temp_folder.h"
+#include "author/commands.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

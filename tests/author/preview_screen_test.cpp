@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "child_process.h"
-#include "preview_test_support.h"
+#include "tests/author/preview_test_support.h"
+#include "tests/support/child_process.h"
 
 namespace {
 

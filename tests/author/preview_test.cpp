@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "lock_file_mutex.h"
-#include "preview_outline.h"
-#include "preview_test_support.h"
+#include "app/posix/lock_file_mutex.h"
+#include "author/preview_outline.h"
+#include "tests/author/preview_test_support.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "form_design.h"
-#include "temp_folder.h"
+#include "author/commands.h"
+#include "resources/form_design.h"
+#include "tests/support/temp_folder.h"
 
 namespace previewtest {
 

@@ -1,4 +1,4 @@
-#include "autorun_section.h"
+#include "disc/autorun_section.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "form_design.h"
-#include "launcher_settings.h"
-#include "lifecycle.h"
-#include "main_form.h"
-#include "recording_platform.h"
-#include "small_jpeg.h"
+#include "app/lifecycle.h"
+#include "app/recording/recording_platform.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
+#include "resources/form_design.h"
+#include "tests/support/small_jpeg.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "ini_file.h"
+#include "launcher/ini_file.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 

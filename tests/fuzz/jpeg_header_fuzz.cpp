@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "byte_source.h"
-#include "fuzz_check.h"
-#include "jpeg_header.h"
+#include "platform/byte_source.h"
+#include "platform/jpeg_header.h"
+#include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "launcher/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "name_hash.h"
+#include "launcher/ini_key_hash.h"
 
 namespace {
 
@@ -305,7 +305,7 @@ TEST(TIniFile, ReadsLargeFiles) {
   }
 }
 
-TEST(NameHash, IsSipHash13OfTheNameInAsciiLowerCase) {
+TEST(IniKeyHash, IsSipHash13OfTheNameInAsciiLowerCase) {
   // The reference outputs under the all-zero key for the messages 00, 00 01, 00 01 02, ...
   const std::uint64_t reference[] = {
       0xd1fba762150c532c, 0x68a914128e01e473, 0x010bac45c41e3669, 0x4d4c9a4a8ef6e0ad,
@@ -323,7 +323,7 @@ TEST(NameHash, IsSipHash13OfTheNameInAsciiLowerCase) {
   EXPECT_NE(FoldedSipHash13({0, 0}, "@"), FoldedSipHash13({0, 0}, "`"));
   EXPECT_NE(FoldedSipHash13({0, 0}, "\xDD"), FoldedSipHash13({0, 0}, "\xFD"));
   EXPECT_NE(FoldedSipHash13({1, 2}, "Window"), FoldedSipHash13({0, 0}, "Window"));
-  EXPECT_EQ(NameHash("Buttons"), NameHash("BUTTONS"));
+  EXPECT_EQ(IniKeyHash("Buttons"), IniKeyHash("BUTTONS"));
 }
 
 // Fixture files: data/ini/NAME.inf is read and every line "section|key|default -> result" of

@@ -1,8 +1,8 @@
-#include "movie_buttons.h"
+#include "launcher/movie_buttons.h"
 
 #include <gtest/gtest.h>
 
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "byte_source.h"
+#include "platform/byte_source.h"
 
 namespace testsupport {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "launcher_settings.h"
-#include "lifecycle.h"
-#include "main_form.h"
-#include "recording_platform.h"
-#include "small_jpeg.h"
+#include "app/lifecycle.h"
+#include "app/recording/recording_platform.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
+#include "tests/support/small_jpeg.h"
 
 class FormFixture : public ::testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "desktop_shell.h"
+#include "app/posix/desktop_shell.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "cp1254.h"
-#include "media_player.h"
-#include "temp_tree.h"
+#include "platform/cp1254.h"
+#include "platform/media_player.h"
+#include "tests/app/posix/temp_tree.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_lookup.h"
+#include "app/posix/file_lookup.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "cp1254.h"
-#include "temp_tree.h"
+#include "platform/cp1254.h"
+#include "tests/app/posix/temp_tree.h"
 
 namespace {
 

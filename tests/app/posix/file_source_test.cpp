@@ -1,4 +1,4 @@
-#include "file_source.h"
+#include "app/posix/file_source.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "temp_tree.h"
+#include "tests/app/posix/temp_tree.h"
 
 namespace {
 

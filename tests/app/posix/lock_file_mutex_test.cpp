@@ -1,4 +1,4 @@
-#include "lock_file_mutex.h"
+#include "app/posix/lock_file_mutex.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,10 +1,10 @@
-#include "program_path.h"
+#include "app/posix/program_path.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "file_lookup.h"
+#include "app/posix/file_lookup.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // letters in UTF-8 file names.
 #include <gtest/gtest.h>
 
-#include "file_lookup.h"
-#include "recording_platform.h"
-#include "skin_library.h"
-#include "temp_tree.h"
+#include "app/posix/file_lookup.h"
+#include "app/recording/recording_platform.h"
+#include "app/skins/skin_library.h"
+#include "tests/app/posix/temp_tree.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(SkinFolderOnDiscTest, IsFoundInAnotherLetterCaseAndWithTurkishLetters) {
     tree.AddFile(c.onDisc, "[FORM]\r\nTop=#010203\r\n");
     recording::RecordingPlatform disc;
     ReadFromDisc(disc, tree.Root().string());
-    platform::SkinLibrary skins;
+    skin::SkinLibrary skins;
     skins.FindFoldersWith(disc);
     skins.SelectSkin(c.requested);
     EXPECT_EQ(skins.ActiveSkin(), c.requested) << c.onDisc;

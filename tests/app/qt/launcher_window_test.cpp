@@ -13,12 +13,12 @@
 #include <functional>
 #include <sstream>
 
-#include "launcher_settings.h"
-#include "lifecycle.h"
-#include "main_form.h"
-#include "qt_platform.h"
-#include "qt_test_support.h"
-#include "qt_widgets.h"
+#include "app/lifecycle.h"
+#include "app/qt/qt_platform.h"
+#include "app/qt/qt_widgets.h"
+#include "launcher/launcher_settings.h"
+#include "launcher/main_form.h"
+#include "tests/app/qt/qt_test_support.h"
 
 namespace {
 

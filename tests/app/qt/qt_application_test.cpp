@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "qt_test_support.h"
+#include "tests/app/qt/qt_test_support.h"
 
 namespace qtbackend::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "block_jpeg.h"
-#include "qt_test_support.h"
-#include "qt_widgets.h"
+#include "app/qt/qt_widgets.h"
+#include "tests/app/qt/qt_test_support.h"
+#include "tests/support/block_jpeg.h"
 
 namespace qtbackend::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt_jpeg.h"
+#include "app/qt/qt_jpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "block_jpeg.h"
-#include "byte_files.h"
-#include "libjpeg_writer.h"
-#include "qt_test_support.h"
+#include "tests/app/qt/libjpeg_writer.h"
+#include "tests/app/qt/qt_test_support.h"
+#include "tests/support/block_jpeg.h"
+#include "tests/support/byte_files.h"
 
 namespace qtbackend::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <optional>
 
-#include "qt_test_support.h"
-#include "qt_widgets.h"
+#include "app/qt/qt_widgets.h"
+#include "tests/app/qt/qt_test_support.h"
 
 namespace qtbackend::testing {
 namespace {

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "form_design.h"
-#include "platform.h"
-#include "qt_platform.h"
-#include "qt_window.h"
+#include "app/qt/qt_platform.h"
+#include "app/qt/qt_window.h"
+#include "platform/platform.h"
+#include "resources/form_design.h"
 
 namespace qtbackend::testing {
 

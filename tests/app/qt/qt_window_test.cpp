@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "qt_test_support.h"
-#include "qt_widgets.h"
+#include "app/qt/qt_widgets.h"
+#include "tests/app/qt/qt_test_support.h"
 
 namespace qtbackend::testing {
 namespace {

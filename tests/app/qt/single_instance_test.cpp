@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "lock_file_mutex.h"
-#include "qt_single_instance.h"
+#include "app/posix/lock_file_mutex.h"
+#include "app/qt/qt_single_instance.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "lock_file_mutex.h"
+#include "app/posix/lock_file_mutex.h"
+#include "tests/support/child_process.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "defaults.h"
-#include "launcher_process.h"
-#include "stand_ins.h"
-#include "temp_folder.h"
+#include "launcher/defaults.h"
+#include "tests/app/win32/launcher_process.h"
+#include "tests/app/win32/stand_ins.h"
+#include "tests/app/win32/temp_folder.h"
 
 namespace {
 

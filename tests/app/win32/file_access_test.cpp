@@ -1,12 +1,12 @@
-#include "file_access.h"
+#include "app/win32/file_access.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 
-#include "temp_folder.h"
-#include "wide_text.h"
+#include "app/win32/wide_text.h"
+#include "tests/app/win32/temp_folder.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "file_source.h"
+#include "app/win32/file_source.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "temp_folder.h"
-#include "wide_text.h"
+#include "app/win32/wide_text.h"
+#include "tests/app/win32/temp_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "launcher_process.h"
+#include "tests/app/win32/launcher_process.h"
 
 #include <tlhelp32.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "utf8_text.h"
+#include "tests/app/win32/utf8_text.h"
 
 namespace e2e {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "unique_handle.h"
+#include "app/win32/unique_handle.h"
 
 namespace e2e {
 

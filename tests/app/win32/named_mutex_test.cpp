@@ -1,4 +1,4 @@
-#include "named_mutex.h"
+#include "app/win32/named_mutex.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -23,7 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "utf8_text.h"
+#include "tests/app/win32/utf8_text.h"
 
 namespace {
 

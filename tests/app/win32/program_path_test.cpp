@@ -1,11 +1,11 @@
-#include "program_path.h"
+#include "app/win32/program_path.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cp1254.h"
-#include "file_access.h"
+#include "app/win32/file_access.h"
+#include "platform/cp1254.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Skin folders found on a real disc as Windows sees it: Turkish letters in file names.
 #include <gtest/gtest.h>
 
-#include "file_access.h"
-#include "skin_library.h"
-#include "temp_folder.h"
-#include "wide_text.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/file_access.h"
+#include "app/win32/wide_text.h"
+#include "tests/app/win32/temp_folder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(SkinFolderOnDiscTest, IsFoundWithTurkishLettersInAnyLetterCase) {
   folder.AddFile(L"Skins\\G\u00FCn I\u015F\u0131\u011F\u0131\\OPTIONS.DAT",
                  "[FORM]\r\nTop=#010203\r\n");
   const DiscFiles disc(win32::FromWide(folder.Root().wstring()));
-  platform::SkinLibrary skins;
+  skin::SkinLibrary skins;
   skins.FindFoldersWith(disc);
   skins.SelectSkin("G\xFCn I\xFE\xFD\xF0\xFD");
   EXPECT_EQ(skins.ActiveSkin(), "G\xFCn I\xFE\xFD\xF0\xFD");

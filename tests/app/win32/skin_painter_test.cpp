@@ -1,4 +1,4 @@
-#include "skin_painter.h"
+#include "app/win32/skin_painter.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

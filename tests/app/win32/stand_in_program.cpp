@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "utf8_text.h"
+#include "tests/app/win32/utf8_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "stand_ins.h"
+#include "tests/app/win32/stand_ins.h"
 
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
-#include "launcher_process.h"
-#include "utf8_text.h"
+#include "tests/app/win32/launcher_process.h"
+#include "tests/app/win32/utf8_text.h"
 
 namespace e2e {
 

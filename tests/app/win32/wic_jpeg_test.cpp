@@ -1,4 +1,4 @@
-#include "wic_jpeg.h"
+#include "app/win32/wic_jpeg.h"
 
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "block_jpeg.h"
-#include "byte_files.h"
-#include "byte_stream.h"
-#include "temp_folder.h"
+#include "app/win32/byte_stream.h"
+#include "tests/app/win32/temp_folder.h"
+#include "tests/support/block_jpeg.h"
+#include "tests/support/byte_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win32_application.h"
+#include "app/win32/win32_application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "wide_text.h"
-#include "window_test_support.h"
+#include "app/win32/wide_text.h"
+#include "tests/app/win32/window_test_support.h"
 
 namespace win32 {
 namespace {
@@ -60,7 +60,7 @@ class BoxWatcher {
 };
 
 TEST(Win32ApplicationTest, TitleIsTheCaptionOfTheApplicationWindow) {
-  platform::SkinLibrary skins;
+  skin::SkinLibrary skins;
   Win32Application app(skins);
   EXPECT_FALSE(app.Title().empty());
   EXPECT_EQ(e2e::WindowText(app.Handle()), ToWide(app.Title()));
@@ -77,7 +77,7 @@ TEST(Win32ApplicationTest, MessageBoxesAreOwnedByTheApplicationWindow) {
     bool stopIcon;
   } cases[] = {{platform::MessageIcon::None, false}, {platform::MessageIcon::Stop, true}};
   for (const Case& c : cases) {
-    platform::SkinLibrary skins;
+    skin::SkinLibrary skins;
     Win32Application app(skins);
     BoxWatcher watcher;
     app.ShowMessage("Dosya Bulunamad\xFD: Film.avi   ", "Hata", c.icon);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window_test_support.h"
+#include "tests/app/win32/window_test_support.h"
 
 namespace win32 {
 namespace {

@@ -1,11 +1,11 @@
-#include "win32_window.h"
+#include "app/win32/win32_window.h"
 
 #include <gtest/gtest.h>
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
-#include "form_design.h"
-#include "window_test_support.h"
+#include "resources/form_design.h"
+#include "tests/app/win32/window_test_support.h"
 
 namespace win32 {
 namespace {
@@ -205,7 +205,7 @@ TEST(Win32WindowTest, AbsurdBoxesAreBroughtIntoBoundsWithoutOverflow) {
 }
 
 TEST(Win32WindowTest, ScalesBoxesAndFontsForADenserScreen) {
-  platform::SkinLibrary skins;
+  skin::SkinLibrary skins;
   Win32Application app(skins);
   Win32Window window(design::kMainForm, skins, Scale(144), app.Handle(), {});
   const auto button = window.CreateButton(design::ElementNamed("btnClose"));

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "form_design.h"
-#include "launcher_process.h"
-#include "skin_library.h"
-#include "win32_application.h"
-#include "win32_window.h"
+#include "app/skins/skin_library.h"
+#include "app/win32/win32_application.h"
+#include "app/win32/win32_window.h"
+#include "resources/form_design.h"
+#include "tests/app/win32/launcher_process.h"
 
 namespace win32 {
 
@@ -32,7 +32,7 @@ inline HWND ChildCaptioned(HWND window, const std::wstring& caption) {
 }
 
 struct FormFixture {
-  platform::SkinLibrary skins;
+  skin::SkinLibrary skins;
   Win32Application app{skins};
   std::unique_ptr<platform::Window> window = app.CreateForm(design::kMainForm);
 

@@ -1,0 +1,25 @@
+#include "launcher/one_instance.h"
+
+#include <utility>
+
+#include "platform/keep_until_exit.h"
+
+TOneInstance::TOneInstance(platform::Platform& platform) : platform_(platform) {}
+
+TOneInstance::~TOneInstance() {
+  // A loaded step that did not finish leaves the handle to the process, which drops it at exit.
+  if (!loaded_) platform::KeepUntilExit(mutex_.release());
+}
+
+void TOneInstance::Loaded() {
+  const platform::Text name = platform_.app.Title();
+  loaded_ = false;
+  auto [state, handle] = platform_.system.CreateNamedMutex(name);
+  mutex_ = std::move(handle);
+  if (state != platform::MutexState::Created || !mutex_) {
+    if (OnInstanceExists) OnInstanceExists(*this);
+    if (SwitchToPrevious) platform_.system.SwitchToPrevious(name);
+    if (Terminate) platform_.app.Terminate();
+  }
+  loaded_ = true;
+}

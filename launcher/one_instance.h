@@ -1,0 +1,28 @@
+// The single-instance guard: a component of the main window that, in its loaded step, ends a
+// second instance and brings the first one's window forward.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/platform.h"
+
+class TOneInstance {
+ public:
+  explicit TOneInstance(platform::Platform& platform);
+  ~TOneInstance();
+  TOneInstance(const TOneInstance&) = delete;
+  TOneInstance& operator=(const TOneInstance&) = delete;
+
+  bool Terminate = true;
+  bool SwitchToPrevious = true;
+  std::function<void(TOneInstance& sender)> OnInstanceExists;
+
+  // Runs once the window's design is in place, before its create event.
+  void Loaded();
+
+ private:
+  platform::Platform& platform_;
+  std::unique_ptr<platform::NamedMutex> mutex_;
+  bool loaded_ = false;
+};
