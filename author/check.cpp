@@ -5,7 +5,7 @@
 #include "author/check_output.h"
 #include "author/check_text.h"
 #include "author/commands.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "platform/cp1254.h"
 
 namespace author {

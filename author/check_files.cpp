@@ -10,7 +10,7 @@
 #include "author/disc_files.h"
 #include "author/setup_reads.h"
 #include "author/text.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/movie_buttons.h"
 #include "platform/cp1254.h"

@@ -11,7 +11,7 @@
 #include "author/disc_elements.h"
 #include "author/setup_reads.h"
 #include "author/text.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/movie_buttons.h"
 
 namespace author {

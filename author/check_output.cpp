@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "author/commands.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "platform/cp1254.h"
 
 namespace author {

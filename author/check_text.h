@@ -10,7 +10,7 @@
 #include "author/config_lines.h"
 #include "author/disc_run.h"
 #include "author/known_keys.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 
 namespace author {
 

@@ -1,7 +1,7 @@
 #include <unordered_set>
 
 #include "author/check_text.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/ini_file.h"
 #include "platform/cp1254.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 
 namespace author {

@@ -2,7 +2,7 @@
 
 #include "app/lifecycle.h"
 #include "author/disc_files.h"
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
 

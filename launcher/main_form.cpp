@@ -12,7 +12,7 @@ namespace {
 
 // Width, Height, XPos and YPos of a button's section, in that order.
 platform::Box ReadButtonBox(const TIniFile& ini, std::string_view section,
-                            const defaults::ButtonBox& box) {
+                            const defaults::ElementBox& box) {
   const int width = ini.ReadInteger(section, "Width", box.width);
   const int height = ini.ReadInteger(section, "Height", box.height);
   const int left = ini.ReadInteger(section, "XPos", box.left);
@@ -120,11 +120,12 @@ void TfrmMain::ApplyTitle(const TIniFile& ini) {
   window_->SetCaption(std::string(defaults::kCaptionIndent) + title);
 
   const auto readBox = [&ini](int dx, int dy) {
-    const int left = ini.ReadInteger("Title", "XPos", 8);
-    const int top = ini.ReadInteger("Title", "YPos", 73);
+    const defaults::ElementBox& box = defaults::kTitle;
+    const int left = ini.ReadInteger("Title", "XPos", box.left);
+    const int top = ini.ReadInteger("Title", "YPos", box.top);
     return platform::Box{geometry::SaturatingAdd(left, dx), geometry::SaturatingAdd(top, dy),
-                         ini.ReadInteger("Title", "Width", 472),
-                         ini.ReadInteger("Title", "Height", 20)};
+                         ini.ReadInteger("Title", "Width", box.width),
+                         ini.ReadInteger("Title", "Height", box.height)};
   };
   lblTitle->SetCaption(title);
   lblTitle->SetBounds(readBox(0, 0));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/ini_file.h"
 #include "launcher/one_instance.h"
 #include "platform/platform.h"

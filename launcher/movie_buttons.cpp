@@ -1,6 +1,6 @@
 #include "launcher/movie_buttons.h"
 
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
 

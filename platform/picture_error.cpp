@@ -1,20 +1,13 @@
 #include "platform/picture_error.h"
 
-#include <string_view>
+#include "resources/defaults.h"
 
 namespace platform {
 
-namespace {
-
-constexpr std::string_view kCannotOpen = "Dosya a\xE7\xFDlam\xFDyor: ";  // "Dosya açılamıyor: "
-constexpr std::string_view kNotJpeg =
-    "Ge\xE7"
-    "ersiz JPEG resmi: ";  // "Geçersiz JPEG resmi: "
-
-}  // namespace
-
 Error PictureError(PictureProblem problem, const Text& fileName) {
-  return Error(Text(problem == PictureProblem::CannotOpen ? kCannotOpen : kNotJpeg) + fileName);
+  return Error(Text(problem == PictureProblem::CannotOpen ? defaults::kCannotOpenPicture
+                                                          : defaults::kNotJpeg) +
+               fileName);
 }
 
 }  // namespace platform

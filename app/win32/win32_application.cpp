@@ -9,6 +9,7 @@
 #include "app/win32/wide_text.h"
 #include "app/win32/win32_window.h"
 #include "platform/application_title.h"
+#include "resources/defaults.h"
 
 namespace win32 {
 
@@ -59,7 +60,7 @@ Win32Application::Win32Application(const skin::SkinLibrary& skins)
   window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
                               centre.x, centre.y, 0, 0, nullptr, nullptr, instance, this);
-  if (!window_) throw platform::Error("Uygulama penceresi olu\xFEturulam\xFDyor");
+  if (!window_) throw platform::Error(std::string(defaults::kCannotCreateApplicationWindow));
   SetCallbackErrorReporter([this](const std::string& message) {
     ShowMessage(message, title_, platform::MessageIcon::Stop);
   });

@@ -3,15 +3,9 @@
 #include "app/win32/skin_painter.h"
 #include "app/win32/wide_text.h"
 #include "app/win32/win32_controls.h"
+#include "resources/defaults.h"
 
 namespace win32 {
-
-namespace {
-
-constexpr std::string_view kCannotCreate =
-    "D\xFC\xF0me olu\xFEturulam\xFDyor";  // "Düğme oluşturulamıyor"
-
-}  // namespace
 
 Win32Window::Win32Window(const design::Form& form, const skin::SkinLibrary& skins, Scale scale,
                          HWND owner, FormHooks hooks)
@@ -19,7 +13,7 @@ Win32Window::Win32Window(const design::Form& form, const skin::SkinLibrary& skin
   state_->onClose = std::move(hooks.onClose);
   state_->onMinimize = std::move(hooks.onMinimize);
   if (!CreateFormWindow(*state_, owner, ToWide(form.caption))) {
-    throw platform::Error("Pencere olu\xFEturulam\xFDyor");  // "Pencere oluşturulamıyor"
+    throw platform::Error(std::string(defaults::kCannotCreateWindow));
   }
   state_->frame.SetFont(state_->FontFor(font_));
   SetClientSize(form.clientWidth, form.clientHeight);
@@ -68,7 +62,7 @@ std::unique_ptr<platform::Panel> Win32Window::CreatePanel(const design::Element&
   panel->color = ToColorRef(element.font.color);
   panel->caption = ToWide(element.caption);
   if (!CreatePanelWindow(*panel, ScreenBox(element.box, state_->scale))) {
-    throw platform::Error(std::string(kCannotCreate));
+    throw platform::Error(std::string(defaults::kCannotCreateButton));
   }
   if (element.visible) ::ShowWindow(panel->hwnd, SW_SHOWNA);
   return std::make_unique<Win32Panel>(std::move(panel));
@@ -95,7 +89,7 @@ std::unique_ptr<platform::Button> Win32Window::MakeButton(std::string_view secti
   state->font = state_->FontFor(font);
   // A control the system cannot make (it limits a process's window handles) is a set-up error.
   if (!CreateButtonWindow(*state, ScreenBox(box, state_->scale), tabStop)) {
-    throw platform::Error(std::string(kCannotCreate));
+    throw platform::Error(std::string(defaults::kCannotCreateButton));
   }
   return std::make_unique<Win32Button>(std::move(state));
 }

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "launcher/defaults.h"
+#include "resources/defaults.h"
 #include "tests/app/win32/launcher_process.h"
 #include "tests/app/win32/stand_ins.h"
 #include "tests/app/win32/temp_folder.h"
@@ -449,7 +449,7 @@ Control FrameOf(const defaults::Frame& frame, const std::wstring& caption) {
   return {caption, frame.left, frame.top, frame.width + bevel, frame.height + bevel};
 }
 
-Control ButtonOf(const defaults::ButtonBox& box, std::string_view caption) {
+Control ButtonOf(const defaults::ElementBox& box, std::string_view caption) {
   return {Wide(caption), box.left, box.top, box.width, box.height};
 }
 

@@ -18,9 +18,6 @@ inline constexpr std::string_view kCannotStart = "Ba\xFElat\xFDlamad\xFD";  // "
 inline constexpr std::int32_t kWindowWidth = 488;
 inline constexpr std::int32_t kWindowHeight = 500;
 
-inline constexpr std::string_view kTitleText = "Autorun";
-inline constexpr std::string_view kCaptionIndent = "          ";  // ten blanks before the title
-
 struct Frame {
   std::string_view section;
   std::int32_t width, height, left, top;
@@ -43,17 +40,35 @@ inline constexpr std::string_view kBadButtonCount =
 inline constexpr std::string_view kMovieFile = "Movie.avi";
 inline constexpr std::string_view kMovieName = "&Filmi G\xF6ster";  // "&Filmi Göster"
 
-struct ButtonBox {
+struct ElementBox {
   std::int32_t width, height, left, top;
 };
 
-inline constexpr ButtonBox kMovieButton{216, 20, 263, 98};
-inline constexpr ButtonBox kFilterButton{216, 20, 263, 380};
-inline constexpr ButtonBox kCloseButton{216, 20, 263, 402};
+inline constexpr std::string_view kTitleText = "Autorun";
+inline constexpr std::string_view kCaptionIndent = "          ";  // ten blanks before the title
+inline constexpr ElementBox kTitle{472, 20, 8, 73};
+
+inline constexpr ElementBox kMovieButton{216, 20, 263, 98};
+inline constexpr ElementBox kFilterButton{216, 20, 263, 380};
+inline constexpr ElementBox kCloseButton{216, 20, 263, 402};
 
 inline constexpr std::string_view kFilterPack = "FiltrePaketi.exe";
 inline constexpr std::string_view kFilterText = "&DivX Y\xFCkle";  // "&DivX Yükle"
 inline constexpr std::string_view kCloseText = "&Kapat";
+
+// The set-up errors of a picture; the file name follows.
+inline constexpr std::string_view kCannotOpenPicture =
+    "Dosya a\xE7\xFDlam\xFDyor: ";  // "Dosya açılamıyor: "
+inline constexpr std::string_view kNotJpeg =
+    "Ge\xE7"
+    "ersiz JPEG resmi: ";  // "Geçersiz JPEG resmi: "
+// The set-up errors of a window the system will not make.
+inline constexpr std::string_view kCannotCreateApplicationWindow =
+    "Uygulama penceresi olu\xFEturulam\xFDyor";  // "Uygulama penceresi oluşturulamıyor"
+inline constexpr std::string_view kCannotCreateWindow =
+    "Pencere olu\xFEturulam\xFDyor";  // "Pencere oluşturulamıyor"
+inline constexpr std::string_view kCannotCreateButton =
+    "D\xFC\xF0me olu\xFEturulam\xFDyor";  // "Düğme oluşturulamıyor"
 
 inline constexpr std::string_view kPictureExtension = ".jpg";
 inline constexpr std::string_view kMovieExtension = ".avi";
