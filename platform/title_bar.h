@@ -1,5 +1,5 @@
 // The skinned frame's title bar laid out in a backend's pixels: the border, the bar's height, the
-// minimize and close boxes at its right end, the caption's box between them and the left edge,
+// minimize and close boxes at its right end, the caption's box centred between equal margins,
 // and which of them a point is on. Every backend draws the bar from this, so they all agree.
 #pragma once
 
