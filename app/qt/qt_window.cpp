@@ -22,7 +22,8 @@ constexpr char kEscape = '\x1B';
 constexpr char kReturn = '\r';
 constexpr char kBackspace = '\b';
 constexpr char kTab = '\t';
-constexpr design::Frame kFrame = design::kSkinnedFrame;
+// The title bar in design pixels: the widget draws unscaled.
+constexpr platform::TitleBar kTitleBar([](int length) { return length; });
 
 // The character a key press types, as the launcher's key handler sees it; nothing for keys that
 // type none (arrows, function keys, modifiers, Delete).
@@ -87,6 +88,8 @@ void ApplyDesign(QWidget& widget, const design::Element& element) {
   widget.setVisible(element.visible);
 }
 
+QRect ToQRect(const platform::Box& box) { return QRect(box.left, box.top, box.width, box.height); }
+
 }  // namespace
 
 FormWidget::FormWidget(const skin::SkinLibrary& skins, FormHooks hooks)
@@ -101,28 +104,18 @@ FormWidget::FormWidget(const skin::SkinLibrary& skins, FormHooks hooks)
 
 void FormWidget::SetClientSize(int width, int height) {
   SetFixedSize(*client_, width, height);
-  const int border = kFrame.border;
-  client_->move(border, border + kFrame.titleHeight);
+  const int border = kTitleBar.Border();
+  client_->move(border, border + kTitleBar.Height());
   SetFixedSize(*this, client_->width() + 2 * border,
-               client_->height() + kFrame.titleHeight + 2 * border);
-}
-
-QRect FormWidget::ButtonRect(Part part) const {
-  const int top = kFrame.border + (kFrame.titleHeight - kFrame.buttonHeight) / 2;
-  int right = width() - kFrame.border - kFrame.buttonGap - 1;
-  if (part == Part::Minimize) right -= kFrame.buttonWidth + kFrame.buttonGap;
-  return QRect(right - kFrame.buttonWidth, top, kFrame.buttonWidth, kFrame.buttonHeight);
+               client_->height() + kTitleBar.Height() + 2 * border);
 }
 
 FormWidget::Part FormWidget::PartAt(QPoint at) const {
-  if (ButtonRect(Part::Close).contains(at)) return Part::Close;
-  if (ButtonRect(Part::Minimize).contains(at)) return Part::Minimize;
-  if (at.y() < kFrame.border + kFrame.titleHeight) return Part::Title;
-  return Part::None;
+  return kTitleBar.PartAt(width(), {at.x(), at.y()});
 }
 
 void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
-  const QRect title(0, 0, width(), kFrame.border + kFrame.titleHeight);
+  const QRect title(0, 0, width(), kTitleBar.Border() + kTitleBar.Height());
   const skin::Section* caption = skins_.Section(skin::kCaptionSection);
   QColor ink = palette().color(QPalette::WindowText);
   if (caption) {
@@ -132,18 +125,17 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
   } else {
     painter.fillRect(title, palette().window());
   }
-  const int margin = width() - ButtonRect(Part::Minimize).left() + kFrame.buttonGap;
+  const QRect captionBox = ToQRect(kTitleBar.CaptionBox(width()));
   painter.setPen(ink);
   painter.setFont(font());
   painter.drawText(
-      QRect(margin, kFrame.border, width() - 2 * margin, kFrame.titleHeight), Qt::AlignCenter,
-      painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, width() - 2 * margin));
+      captionBox, Qt::AlignCenter,
+      painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, captionBox.width()));
   const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
   for (const Part part : {Part::Minimize, Part::Close}) {
-    const QRect box = ButtonRect(part);
-    const skin::State state = pressed_ == part ? skin::State::Pressed
-                              : hot_ == part   ? skin::State::Hot
-                                               : skin::State::Normal;
+    const platform::Box button = kTitleBar.ButtonBox(width(), part);
+    const QRect box = ToQRect(button);
+    const skin::State state = platform::CaptionButtonState(part, pressed_, hot_);
     QColor mark = ink;
     if (buttons) {
       PaintSurface(painter, box, box, *buttons, buttons->For(state),
@@ -151,9 +143,9 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
       mark = ToQColor(buttons->For(state).text);
     }
     painter.setPen(QPen(mark, 1));
-    const int glyph = kFrame.glyph;
-    const QPoint corner(box.left() + (box.width() - glyph) / 2,
-                        box.top() + (box.height() - glyph) / 2);
+    const int glyph = kTitleBar.Glyph();
+    const platform::Point at = kTitleBar.GlyphCorner(button);
+    const QPoint corner(at.x, at.y);
     if (part == Part::Close) {
       painter.drawLine(corner, corner + QPoint(glyph - 1, glyph - 1));
       painter.drawLine(corner + QPoint(glyph - 1, 0), corner + QPoint(0, glyph - 1));
@@ -165,7 +157,7 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
 
 void FormWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowTitleChange)
-    update(0, 0, width(), kFrame.border + kFrame.titleHeight);
+    update(0, 0, width(), kTitleBar.Border() + kTitleBar.Height());
   QWidget::changeEvent(event);
 }
 

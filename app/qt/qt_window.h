@@ -9,6 +9,7 @@
 
 #include "app/skins/skin_library.h"
 #include "platform/platform.h"
+#include "platform/title_bar.h"
 
 namespace qtbackend {
 
@@ -52,8 +53,7 @@ class FormWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  enum class Part { None, Title, Minimize, Close };
-  QRect ButtonRect(Part part) const;
+  using Part = platform::TitleBarPart;
   Part PartAt(QPoint at) const;
   void PaintFrame(QPainter& painter, const QRect& exposed) const;
 

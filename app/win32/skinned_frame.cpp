@@ -10,18 +10,15 @@ namespace win32 {
 
 namespace {
 
-constexpr design::Frame kFrame = design::kSkinnedFrame;
-constexpr int kTitleHeight = kFrame.titleHeight;
-constexpr int kButtonWidth = kFrame.buttonWidth;
-constexpr int kButtonHeight = kFrame.buttonHeight;
-constexpr int kButtonGap = kFrame.buttonGap;
-constexpr int kGlyph = kFrame.glyph;
-
 RECT WindowArea(HWND window) {
   RECT area{};
   ::GetWindowRect(window, &area);
   ::OffsetRect(&area, -area.left, -area.top);
   return area;
+}
+
+RECT ToRect(const platform::Box& box) {
+  return {box.left, box.top, box.left + box.width, box.top + box.height};
 }
 
 std::wstring CaptionOf(HWND window) {
@@ -38,34 +35,14 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-int SkinnedFrame::Border() const { return std::max(1, scale_.ToScreen(kFrame.border)); }
-
-int SkinnedFrame::TitleHeight() const { return scale_.ToScreen(kTitleHeight); }
-
 SIZE SkinnedFrame::WindowSize(int clientWidth, int clientHeight) const {
   return {clientWidth + 2 * Border(), clientHeight + TitleHeight() + 2 * Border()};
-}
-
-RECT SkinnedFrame::ButtonRect(HWND window, Part part) const {
-  const RECT area = WindowArea(window);
-  const int width = scale_.ToScreen(kButtonWidth);
-  const int height = scale_.ToScreen(kButtonHeight);
-  const int gap = scale_.ToScreen(kButtonGap);
-  const int top = Border() + (TitleHeight() - height) / 2;
-  int right = area.right - Border() - gap - scale_.ToScreen(1);
-  if (part == Part::Minimize) right -= width + gap;
-  return {right - width, top, right, top + height};
 }
 
 SkinnedFrame::Part SkinnedFrame::PartAt(HWND window, POINT screen) const {
   RECT frame{};
   ::GetWindowRect(window, &frame);
-  const POINT at{screen.x - frame.left, screen.y - frame.top};
-  for (const Part part : {Part::Close, Part::Minimize}) {
-    const RECT button = ButtonRect(window, part);
-    if (::PtInRect(&button, at)) return part;
-  }
-  return Part::None;
+  return bar_.PartAt(frame.right - frame.left, {screen.x - frame.left, screen.y - frame.top});
 }
 
 void SkinnedFrame::SetHot(HWND window, Part part) {
@@ -100,13 +77,7 @@ void SkinnedFrame::Paint(HWND window) const {
     }
     // The caption centred between the border and the buttons, as the window text gives it.
     const std::wstring text = CaptionOf(window);
-    // Centred over the whole bar, clear of the buttons on both sides.
-    const int margin =
-        area.right - ButtonRect(window, Part::Minimize).left + scale_.ToScreen(kButtonGap);
-    RECT textArea = title;
-    textArea.top += Border();
-    textArea.left = margin;
-    textArea.right = area.right - margin;
+    RECT textArea = ToRect(bar_.CaptionBox(area.right));
     {
       SavedDc textState(dc);
       if (font_) ::SelectObject(dc, font_);
@@ -117,10 +88,9 @@ void SkinnedFrame::Paint(HWND window) const {
     }
     const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
     for (const Part part : {Part::Minimize, Part::Close}) {
-      const RECT box = ButtonRect(window, part);
-      const skin::State state = pressed_ == part ? skin::State::Pressed
-                                : hot_ == part   ? skin::State::Hot
-                                                 : skin::State::Normal;
+      const platform::Box button = bar_.ButtonBox(area.right, part);
+      const RECT box = ToRect(button);
+      const skin::State state = platform::CaptionButtonState(part, pressed_, hot_);
       COLORREF ink = ::GetSysColor(COLOR_BTNTEXT);
       if (buttons) {
         const skin::Look& buttonLook = buttons->For(state);
@@ -134,9 +104,8 @@ void SkinnedFrame::Paint(HWND window) const {
       GdiObject<HPEN> pen(::CreatePen(PS_SOLID, std::max(1, scale_.ToScreen(1)), ink));
       SavedDc glyphState(dc);
       ::SelectObject(dc, pen.Get());
-      const int glyph = scale_.ToScreen(kGlyph);
-      const int left = (box.left + box.right - glyph) / 2;
-      const int top = (box.top + box.bottom - glyph) / 2;
+      const int glyph = bar_.Glyph();
+      const auto [left, top] = bar_.GlyphCorner(button);
       if (part == Part::Close) {
         Line(dc, left, top, left + glyph, top + glyph);
         Line(dc, left + glyph - 1, top, left - 1, top + glyph);
@@ -170,7 +139,7 @@ bool SkinnedFrame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         result = HTCLOSE;
       } else if (part == Part::Minimize) {
         result = HTMINBUTTON;
-      } else if (screen.y < frame.top + Border() + TitleHeight()) {
+      } else if (part == Part::Title) {
         result = HTCAPTION;  // dragging it moves the window
       } else {
         POINT client = screen;

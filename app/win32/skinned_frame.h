@@ -7,12 +7,16 @@
 
 #include "app/skins/skin_library.h"
 #include "app/win32/scale.h"
+#include "platform/title_bar.h"
 
 namespace win32 {
 
 class SkinnedFrame {
  public:
-  SkinnedFrame(const skin::SkinLibrary& skins, const Scale& scale) : skins_(skins), scale_(scale) {}
+  SkinnedFrame(const skin::SkinLibrary& skins, const Scale& scale)
+      : skins_(skins),
+        scale_(scale),
+        bar_([&scale](int length) { return scale.ToScreen(length); }) {}
 
   // The window style that leaves the frame to this class: no system caption or border, but the
   // system menu (Alt+Space, Alt+F4) and minimizing.
@@ -28,18 +32,17 @@ class SkinnedFrame {
   bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
-  enum class Part { None, Minimize, Close };
+  using Part = platform::TitleBarPart;
 
-  int Border() const;
-  int TitleHeight() const;
-  // In window coordinates.
-  RECT ButtonRect(HWND window, Part part) const;
+  int Border() const { return bar_.Border(); }
+  int TitleHeight() const { return bar_.Height(); }
   Part PartAt(HWND window, POINT screen) const;
   void Paint(HWND window) const;
   void SetHot(HWND window, Part part);
 
   const skin::SkinLibrary& skins_;
   const Scale& scale_;
+  const platform::TitleBar bar_;  // in screen pixels
   HFONT font_ = nullptr;
   Part hot_ = Part::None;
   Part pressed_ = Part::None;
