@@ -31,7 +31,7 @@ for program in "$launcher" "$probe" "$cover_maker" "$bench"; do
   fi
 done
 
-source "$root/bench/private_display.sh"
+source "$root/scripts/lib/bench-setup.sh"
 
 mkdir "$work/run"
 "$bench" --probe "$probe" --launcher "$launcher" --cover-maker "$cover_maker" \

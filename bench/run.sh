@@ -23,7 +23,7 @@ for program in "$launcher" "$bare" "$bench"; do
   fi
 done
 
-source "$root/bench/private_display.sh"
+source "$root/scripts/lib/bench-setup.sh"
 
 disc=$work/disc
 cp -R "$root/examples" "$disc"

@@ -18,13 +18,10 @@ if [ -n "${DISPLAY:-}" ]; then
   exec ./Autorun
 fi
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$launcher" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/scripts/lib/private-display.sh"
+start_private_display
+launcher=
+add_exit_trap 'kill $launcher 2>/dev/null || true'
 
 ./Autorun &
 launcher=$!

@@ -2,8 +2,9 @@
 # Runs the fuzzers for SECONDS each (default 600), all at once:
 #   bash scripts/fuzz.sh [SECONDS] [NAME...]      NAME: ini, form, jpeg_header (default: all)
 # Each one grows its corpus in $FUZZ_DIR/NAME/corpus (default build-sanitize/fuzz), seeded from
-# tests/fuzz/corpus/NAME, and keeps what makes it fail in $FUZZ_DIR/NAME/crashes. Reproduce a
-# crash with: build-sanitize/tests/fuzz/NAME_fuzz CRASH-FILE
+# the files tests/fuzz/CMakeLists.txt names for it (copied afresh to $FUZZ_DIR/NAME/seeds), and
+# keeps what makes it fail in $FUZZ_DIR/NAME/crashes. Reproduce a crash with:
+# build-sanitize/tests/fuzz/NAME_fuzz CRASH-FILE
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
@@ -16,7 +17,7 @@ names=("${names[@]%_fuzz}")
 
 targets=()
 for name in "${names[@]}"; do
-  [ -d "$root/tests/fuzz/corpus/$name" ] || { echo "no fuzzer named $name" >&2; exit 2; }
+  [ -f "$root/tests/fuzz/${name}_fuzz.cpp" ] || { echo "no fuzzer named $name" >&2; exit 2; }
   targets+=("${name}_fuzz")
 done
 bash "$root/scripts/install-deps.sh"
@@ -30,11 +31,15 @@ for name in "${names[@]}"; do
   dir=$work/$name
   mkdir -p "$dir/corpus" "$dir/crashes"
   mapfile -t options <"$build/tests/fuzz/${name}_fuzz.options"
+  mapfile -t seeds <"$build/tests/fuzz/${name}_fuzz.seeds"
+  rm -rf "$dir/seeds"
+  mkdir "$dir/seeds"
+  cp -- "${seeds[@]}" "$dir/seeds/"
   echo "$name: ${seconds} s, log in $dir/log"
   # New inputs go to the first folder only; the seeds are read, never written.
   env "${environment[@]}" "$build/tests/fuzz/${name}_fuzz" "${options[@]}" \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$dir/crashes/" \
-    "$dir/corpus" "$root/tests/fuzz/corpus/$name" >"$dir/log" 2>&1 &
+    "$dir/corpus" "$dir/seeds" >"$dir/log" 2>&1 &
   pids+=($!)
 done
 

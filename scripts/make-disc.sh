@@ -37,8 +37,8 @@ done
 bash "$root/scripts/install-deps.sh" patchelf g++-mingw-w64-x86-64-posix wine wine64
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target autorun disc_autorun_section >/dev/null
-# Configured as scripts/windows-setup.sh does; building the program alone needs no Wine prefix.
-source "$root/scripts/windows-configure.sh"
+# Configured as scripts/lib/windows-setup.sh does; building the program alone needs no Wine prefix.
+source "$root/scripts/lib/windows-configure.sh"
 [ -f "$windows_build/CMakeCache.txt" ] || configure_windows "$windows_build" >/dev/null
 cmake --build "$windows_build" -j "$(nproc)" --target autorun >/dev/null
 program=$build/app/qt/Autorun

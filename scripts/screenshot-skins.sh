@@ -5,18 +5,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-source "$root/scripts/skin-names.sh"
+source "$root/scripts/lib/skin-names.sh"
+source "$root/scripts/lib/private-display.sh"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+start_private_display
 launcher=
-trap 'kill $launcher "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+add_exit_trap 'kill $launcher 2>/dev/null || true'
 
 disc="$build/skin-disc"
 # shoot SKIN FILE: the sample disc with [Window] Skin set to SKIN (empty: the built-in skin).

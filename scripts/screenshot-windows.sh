@@ -4,8 +4,8 @@
 # and docs/screenshot-windows-150.png at 144 dpi (150 %), and at 96 dpi in each sample skin of
 # examples/Skins/ as docs/screenshot-windows-skin-<name>.png. Prints their paths.
 set -euo pipefail
-source "$(dirname "$0")/windows-setup.sh"
-source "$root/scripts/skin-names.sh"
+source "$(dirname "$0")/lib/windows-setup.sh"
+source "$root/scripts/lib/skin-names.sh"
 cmake --build "$build" -j "$(nproc)" --target autorun
 
 # The launcher reads Autorun.inf beside its own program file, as on a real disc.
@@ -19,7 +19,7 @@ set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     </dev/null >/dev/null 2>&1
 }
-trap 'kill "$launcher" 2>/dev/null || true; set_dpi 96; stop_windows_session' EXIT
+add_exit_trap 'kill "$launcher" 2>/dev/null || true; set_dpi 96'
 
 # screenshot DPI FILE: the main window at that density.
 screenshot() {

@@ -48,7 +48,7 @@ std::string ButtonsOnly(int count) {
 // its cap, and one note counts the rest.
 TEST(CheckFiles, ThousandsOfAlikeFaultsStopAtTheCapWithACount) {
   const TempFolder disc("check_files_test_same_box");
-  disc.Add("Autorun.inf", ButtonsOnly(10000));
+  disc.AddFile("Autorun.inf", ButtonsOnly(10000));
   const std::vector<std::string> output = CheckOutput(disc.path());
   EXPECT_EQ(CountContaining(output, ": error: [Movie] File"), 100u);
   EXPECT_EQ(CountContaining(output, " lies exactly on movie button 1"), 100u);
@@ -70,8 +70,8 @@ TEST(CheckLayout, CountsEveryOverlapPastTheCap) {
     config += author::Concat(
         {"XPos", nn, "=", std::to_string(n), "\nYPos", nn, "=", std::to_string(n), "\n"});
   }
-  disc.Add("Autorun.inf", config);
-  disc.Add("Movie.avi", "");
+  disc.AddFile("Autorun.inf", config);
+  disc.AddFile("Movie.avi", "");
   const std::vector<std::string> output = CheckOutput(disc.path());
   // Of buttons 1 to 487, the pairs 1 to 19 apart: 19 * 487 less 1 + 2 + ... + 19.
   EXPECT_EQ(CountContaining(

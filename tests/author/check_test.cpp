@@ -11,6 +11,7 @@
 #include "author/check_output.h"
 #include "author/commands.h"
 #include "author/nearest_name.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST(RunCheck, WarningsFailOnlyWithWerrorAndJsonHoldsTheSameFindings) {
 // Past 100 findings of one kind the rest are only counted, in one note where they begin; other
 // kinds are kept apart.
 TEST(RunCheck, CapsEachKindOfFinding) {
-  const fs::path disc = fs::path(TEST_ARTIFACT_DIR) / "check_cap";
-  fs::create_directories(disc);
+  const testsupport::TempFolder folder("check_cap");
+  const fs::path& disc = folder.path();
   {
     std::ofstream config(disc / "Autorun.inf", std::ios::binary);
     config << "[AutoRun]\nopen=Autorun.exe\n[Window]\nWidth=1px\n";  // lines 1 to 4

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "launcher/launcher_settings.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ TEST(DiscRun, SetsUpTheSampleDiscFromItsFolder) {
 }
 
 TEST(DiscRun, AFolderWithoutAutorunInfReadsNothing) {
-  const fs::path folder = fs::temp_directory_path() / "disc_run_test_empty";
-  fs::create_directories(folder);
-  author::DiscRun run(folder);
+  const testsupport::TempFolder folder("disc_run_test_empty");
+  author::DiscRun run(folder.path());
   EXPECT_FALSE(run.configFound);
   EXPECT_TRUE(run.reads.empty());
   ASSERT_EQ(run.setupMessages.size(), 1u);

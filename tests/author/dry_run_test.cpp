@@ -85,8 +85,8 @@ class ActionKind : public ::testing::TestWithParam<ActionCase> {};
 TEST_P(ActionKind, ListsWhatTheClickStarts) {
   const ActionCase& c = GetParam();
   const TempFolder disc(c.name);
-  disc.Add("Autorun.inf", c.config);
-  for (const std::string& file : c.files) disc.Add(file);
+  disc.AddFile("Autorun.inf", c.config);
+  for (const std::string& file : c.files) disc.AddFile(file);
   const Result result = DryRun({disc.path().string()});
   ASSERT_EQ(result.status, author::kClean) << result.err;
   const std::map<std::string, Lines> blocks = Blocks(result.out);
@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 // What the viewer cannot reach is not listed as clickable but said, with why.
 TEST(DryRun, HiddenElementsAreNotListedButExplained) {
   const TempFolder disc("hidden");
-  disc.Add("Autorun.inf",
-           "[Window]\nButtons=0\n[Banner2]\nVisible=0\n[Filter]\nPack=\n[Close]\nText=\n");
+  disc.AddFile("Autorun.inf",
+               "[Window]\nButtons=0\n[Banner2]\nVisible=0\n[Filter]\nPack=\n[Close]\nText=\n");
   const Result result = DryRun({disc.path().string()});
   ASSERT_EQ(result.status, author::kClean) << result.err;
   const std::map<std::string, Lines> blocks = Blocks(result.out);
@@ -201,7 +201,7 @@ TEST(DryRun, HiddenElementsAreNotListedButExplained) {
 // Each click sets the window up anew; thousands of buttons would take minutes.
 TEST(DryRun, ManyButtonsListTheFirstHundred) {
   const TempFolder disc("many");
-  disc.Add("Autorun.inf", "[Window]\nButtons=150\n");
+  disc.AddFile("Autorun.inf", "[Window]\nButtons=150\n");
   const Result result = DryRun({disc.path().string()});
   ASSERT_EQ(result.status, author::kClean) << result.err;
   const std::map<std::string, Lines> blocks = Blocks(result.out);

@@ -15,6 +15,7 @@
 
 #include "tests/author/preview_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ std::optional<std::string> Difference(const QImage& a, const QImage& b) {
 }
 
 TEST(PreviewScreenTest, SampleDiscLooksAsTheLauncherDrawsItOnScreen) {
-  previewtest::TemporaryFolder folder;
+  testsupport::TempFolder folder;
   const fs::path disc = folder.path() / "disc";
   fs::copy(EXAMPLES_DIR, disc, fs::copy_options::recursive);
   fs::copy_file(LAUNCHER_PROGRAM, disc / "Autorun");

@@ -13,6 +13,8 @@
 #include "app/posix/lock_file_mutex.h"
 #include "author/preview_outline.h"
 #include "tests/author/preview_test_support.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ class PreviewTest : public ::testing::Test {
 
   static constexpr std::pair<const char*, const char*> kFolders[] = {{"TMPDIR", "tmp"},
                                                                      {"XDG_RUNTIME_DIR", "run"}};
-  previewtest::TemporaryFolder folder_;
+  testsupport::TempFolder folder_;
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
@@ -179,10 +181,10 @@ TEST_F(PreviewTest, OutputIsTakenFromWhereTheToolRuns) {
   const fs::path disc = SampleDisc("disc");
   const fs::path work = folder_.path() / "work";
   fs::create_directory(work);
-  const fs::path previous = fs::current_path();
-  fs::current_path(work);
-  const PreviewResult result = Preview({"--output", "window.png", disc.string()});
-  fs::current_path(previous);
+  const PreviewResult result = [&] {
+    const testsupport::CurrentFolder inWork(work);
+    return Preview({"--output", "window.png", disc.string()});
+  }();
 
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, (work / "window.png").string() + "\n");

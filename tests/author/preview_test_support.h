@@ -13,7 +13,6 @@
 
 #include "author/commands.h"
 #include "resources/form_design.h"
-#include "tests/support/temp_folder.h"
 
 namespace previewtest {
 
@@ -48,7 +47,5 @@ inline QRect ClientArea(const QImage& window) {
   return QRect(frame.border, frame.border + frame.titleHeight, window.width() - 2 * frame.border,
                window.height() - frame.titleHeight - 2 * frame.border);
 }
-
-using TemporaryFolder = testsupport::TempFolder;
 
 }  // namespace previewtest

@@ -20,29 +20,15 @@ fi
 shift
 disc=$(realpath "$1") program=$(realpath "$2") author=$(realpath "$3") shots=$(realpath -m "$4")
 mkdir -p "$shots"
+lib=$(dirname "$0")/../../scripts/lib
+source "$lib/private-display.sh"
+source "$lib/same-window.sh"
 scratch=$(mktemp -d)
-xvfb= launcher=
-cleanup() {
-  [ -z "$launcher" ] || kill "$launcher" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# A display of its own: the first free one from DISC_TEST_DISPLAY (131).
-display=${DISC_TEST_DISPLAY:-131}
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-  display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-  DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-export DISPLAY=":$display"
+add_exit_trap 'rm -rf "$scratch"'
+start_private_display
+launcher=
+add_exit_trap '[ -z "$launcher" ] || kill "$launcher" 2>/dev/null || true'
 unset LD_LIBRARY_PATH QT_PLUGIN_PATH
-source "$(dirname "$0")/same_window.sh"
 
 # shoot FILE COMMAND...: runs COMMAND and saves its first window.
 shoot() {

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # windows_start.sh DISC AUTHOR SHOTS: starts Autorun.exe of the disc folder DISC under Wine, in the
-# Windows tests' session (scripts/windows-setup.sh), and compares its window with the one the
+# Windows tests' session (scripts/lib/windows-setup.sh), and compares its window with the one the
 # program as built shows at the root of a copy of AUTHOR. Screenshots go to SHOTS/.
 set -euo pipefail
 disc=$(realpath "$1") author=$(realpath "$2") shots=$(realpath -m "$3")
-source "$(dirname "$0")/../../scripts/windows-setup.sh"
-source "$(dirname "$0")/same_window.sh"
+source "$(dirname "$0")/../../scripts/lib/windows-setup.sh"
+source "$root/scripts/lib/same-window.sh"
 mkdir -p "$shots"
 reference="$build/disc-test-reference"
 rm -rf "$reference"
 cp -R "$author/." "$reference"
 cp "$build/app/win32/Autorun.exe" "$reference/"
-trap 'kill "$launcher" 2>/dev/null || true; rm -rf "$reference"; stop_windows_session' EXIT
+add_exit_trap 'kill "$launcher" 2>/dev/null || true; rm -rf "$reference"'
 
 # shoot FOLDER FILE: Autorun.exe of FOLDER started there, its main window saved.
 shoot() {

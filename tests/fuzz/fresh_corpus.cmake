@@ -1,5 +1,6 @@
 # A fuzzer's working folder for one smoke run: its seeds copied to corpus/, an empty crashes/.
-# cmake -D SEEDS=<seed folder> -D WORK=<working folder> -P fresh_corpus.cmake
+# cmake -D SEEDS=<NAME_fuzz.seeds, one file a line> -D WORK=<working folder> -P fresh_corpus.cmake
 file(REMOVE_RECURSE ${WORK})
-file(COPY ${SEEDS}/ DESTINATION ${WORK}/corpus)
+file(STRINGS ${SEEDS} seeds)
+file(COPY ${seeds} DESTINATION ${WORK}/corpus)
 file(MAKE_DIRECTORY ${WORK}/crashes)

@@ -1,4 +1,5 @@
-// A fresh folder of the test's own under the system's temporary folder, removed with it.
+// A fresh folder of the test's own under the system's temporary folder, removed with everything
+// in it afterwards.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,7 @@ namespace testsupport {
 class TempFolder {
  public:
   // The folder's name is the prefix and a random part: tests running at once never share one.
+  // Only its owner may use it, as the single-instance code asks of its runtime folder.
   explicit TempFolder(std::string_view prefix = "test") {
     namespace fs = std::filesystem;
     std::random_device seed;
@@ -22,7 +24,8 @@ class TempFolder {
           fs::temp_directory_path() / (std::string(prefix) + '-' + std::to_string(random()));
       // Made here or already someone else's: creation is the test of that.
       if (fs::create_directory(candidate)) {
-        path_ = candidate;
+        fs::permissions(candidate, fs::perms::owner_all);
+        path_ = fs::canonical(candidate);
         return;
       }
     }
@@ -35,13 +38,17 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // Absolute and free of symbolic links.
   const std::filesystem::path& path() const { return path_; }
 
-  // A file in the folder, with the folders on its way.
-  void Add(const std::string& relative, const std::string& contents = "") const {
+  // A file in the folder (the relative path is UTF-8 on Linux), with the folders on its way.
+  void AddFile(const std::string& relative, const std::string& contents = "") const {
     const std::filesystem::path file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << contents;
+  }
+  void AddFolder(const std::string& relative) const {
+    std::filesystem::create_directories(path_ / relative);
   }
 
  private:

@@ -17,7 +17,8 @@
 
 #include "platform/cp1254.h"
 #include "platform/media_player.h"
-#include "tests/app/posix/temp_tree.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ class DesktopShellTest : public ::testing::Test {
     tree.AddFile("FILTREPAKETI.EXE");
     tree.AddFile("Filmler/Film Bir.AVI");
     tree.AddFile("-x.avi");
-    tree.AddDirectory("Resimler");
-    tree.AddDirectory("bin");
+    tree.AddFolder("Resimler");
+    tree.AddFolder("bin");
     const char* path = std::getenv("PATH");
     if (path) savedPath_ = path;
-    ::setenv("PATH", (tree.Root() / "bin").c_str(), 1);
+    ::setenv("PATH", (tree.path() / "bin").c_str(), 1);
   }
   ~DesktopShellTest() override {
     if (savedPath_) {
@@ -71,7 +72,7 @@ class DesktopShellTest : public ::testing::Test {
 
   // Installs the stand-in; `tail` runs after the record is written.
   void InstallOpener(const std::string& tail, const std::string& interpreter = "/bin/sh") const {
-    const std::filesystem::path opener = tree.Root() / "bin/xdg-open";
+    const std::filesystem::path opener = tree.path() / "bin/xdg-open";
     std::ofstream(opener)
         << "#!" << interpreter << "\nPATH=/usr/bin:/bin\n"
         << "{ pwd -P; readlink /proc/self/fd/0; printf '%s\\n' \"$#\" \"$@\"; } > '"
@@ -80,10 +81,10 @@ class DesktopShellTest : public ::testing::Test {
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   }
 
-  std::string Path(const std::string& relative) const { return (tree.Root() / relative).string(); }
+  std::string Path(const std::string& relative) const { return (tree.path() / relative).string(); }
 
   // The disc's directory as the launcher names it: Windows-1254 with a trailing separator.
-  std::string ProgramDir() const { return cp1254::FromUtf8(tree.Root().string() + '/'); }
+  std::string ProgramDir() const { return cp1254::FromUtf8(tree.path().string() + '/'); }
 
   std::optional<Lines> Record() const {
     std::ifstream file(Path("record"));
@@ -96,7 +97,8 @@ class DesktopShellTest : public ::testing::Test {
   // Every process OpenWithDesktop forked has been reaped; the opener itself was never our child.
   static bool NoChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
-  TempTree tree;
+  testsupport::TempFolder tree{"posix"};
+  const testsupport::CurrentFolder inTree{tree.path()};
 
  private:
   PipeAsStdin stdin_;
@@ -105,7 +107,7 @@ class DesktopShellTest : public ::testing::Test {
 
 TEST_F(DesktopShellTest, OpensLinksFilesAndMoviesWithTheDefaultHandler) {
   InstallOpener("exit 0");
-  const std::string root = tree.Root().string();
+  const std::string root = tree.path().string();
   const struct {
     const char* name;
     platform::ShellRequest request;
@@ -174,7 +176,7 @@ TEST_F(DesktopShellTest, ReportsWhatCouldNotBeStarted) {
 // usage and exits 0): such a link is a failed start, such a file goes by its absolute path.
 TEST_F(DesktopShellTest, ALeadingDashNeverReachesTheOpenerAsAnOption) {
   InstallOpener("exit 0");
-  const std::string root = tree.Root().string();
+  const std::string root = tree.path().string();
   const struct {
     const char* name;
     platform::ShellRequest request;

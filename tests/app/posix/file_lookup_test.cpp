@@ -11,7 +11,8 @@
 #include <string>
 
 #include "platform/cp1254.h"
-#include "tests/app/posix/temp_tree.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ class FileLookupTest : public ::testing::Test {
     tree.AddFile("README.TXT");
     tree.AddFile("readme.txt");
     tree.AddFile("日本.avi");  // a name Windows-1254 cannot write
-    std::filesystem::create_symlink("Autorun.inf", tree.Root() / "Link.inf");
-    std::filesystem::create_symlink("Absent.inf", tree.Root() / "Broken.inf");
+    std::filesystem::create_symlink("Autorun.inf", tree.path() / "Link.inf");
+    std::filesystem::create_symlink("Absent.inf", tree.path() / "Broken.inf");
   }
 
   // The tree's root as a Windows-1254 path.
-  std::string Root() const { return cp1254::FromUtf8(tree.Root().string()); }
+  std::string Root() const { return cp1254::FromUtf8(tree.path().string()); }
 
-  TempTree tree;
+  testsupport::TempFolder tree{"posix"};
+  const testsupport::CurrentFolder inTree{tree.path()};
 };
 
 struct ResolveCase {
@@ -69,12 +71,12 @@ TEST_F(FileLookupTest, ResolvesWindowsPathsFromTheCurrentDirectory) {
 }
 
 TEST_F(FileLookupTest, ResolvesAbsolutePathsAndParentSteps) {
-  const std::string root = tree.Root().string();
+  const std::string root = tree.path().string();
   std::string windowsRoot = Root();
   std::replace(windowsRoot.begin(), windowsRoot.end(), '/', '\\');
   EXPECT_EQ(posix::ResolvePath(Root() + "/RESIMLER/Banner1.jpg"), root + "/Resimler/banner1.JPG");
   EXPECT_EQ(posix::ResolvePath(windowsRoot + "\\autorun.INF"), root + "/Autorun.inf");
-  const std::string name = cp1254::FromUtf8(tree.Root().filename().string());
+  const std::string name = cp1254::FromUtf8(tree.path().filename().string());
   EXPECT_EQ(posix::ResolvePath("..\\" + name + "\\AUTORUN.INF"), "../" + name + "/Autorun.inf");
 }
 
@@ -104,7 +106,7 @@ TEST_F(FileLookupTest, ReadFileGivesTheWholeFileOrNothing) {
   EXPECT_EQ(posix::ReadFile("Resimler"), std::nullopt);
   EXPECT_EQ(posix::ReadFile("Yok.inf"), std::nullopt);
   // A FIFO is neither waited on nor read.
-  ASSERT_EQ(::mkfifo((tree.Root() / "Fifo.inf").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((tree.path() / "Fifo.inf").c_str(), 0600), 0);
   EXPECT_EQ(posix::ReadFile("Fifo.inf"), std::nullopt);
 }
 

@@ -7,7 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "tests/app/posix/temp_tree.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ class FileSourceTest : public ::testing::Test {
  protected:
   FileSourceTest() {
     tree.AddFile("Resimler/Kapak.JPG", "0123456789");
-    tree.AddDirectory("Klasor.jpg");
-    std::filesystem::create_symlink("Resimler/Kapak.JPG", tree.Root() / "Link.jpg");
-    std::filesystem::create_symlink("Absent.jpg", tree.Root() / "Broken.jpg");
-    if (::mkfifo((tree.Root() / "Fifo.jpg").c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+    tree.AddFolder("Klasor.jpg");
+    std::filesystem::create_symlink("Resimler/Kapak.JPG", tree.path() / "Link.jpg");
+    std::filesystem::create_symlink("Absent.jpg", tree.path() / "Broken.jpg");
+    if (::mkfifo((tree.path() / "Fifo.jpg").c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
   }
 
   std::string Read(FileSource& file, std::uint64_t offset, std::size_t count) {
@@ -31,7 +32,8 @@ class FileSourceTest : public ::testing::Test {
     return out;
   }
 
-  TempTree tree;
+  testsupport::TempFolder tree{"posix"};
+  const testsupport::CurrentFolder inTree{tree.path()};
 };
 
 TEST_F(FileSourceTest, ReadsAFileFoundAsOnTheDiscWhereverAsked) {

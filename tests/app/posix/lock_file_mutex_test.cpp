@@ -16,27 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::MutexState;
-
-// A fresh folder (mode 0700) under the system's temporary directory, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "lock-file-mutex-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testsupport::TempFolder;
 
 // Restores one environment variable when it goes.
 class EnvironmentVariable {
@@ -64,7 +52,7 @@ std::set<std::string> Entries(const fs::path& folder) {
 }
 
 TEST(LockFileMutexTest, HeldUntilReleased) {
-  const TempDir dir;
+  const TempFolder dir{"lock-file-mutex"};
   auto first = posix::CreateLockFileMutex(dir.path(), "Autorun");
   ASSERT_EQ(first.state, MutexState::Created);
   ASSERT_NE(first.handle, nullptr);
@@ -81,14 +69,14 @@ TEST(LockFileMutexTest, HeldUntilReleased) {
 }
 
 TEST(LockFileMutexTest, FailsWithoutItsFolder) {
-  const TempDir dir;
+  const TempFolder dir{"lock-file-mutex"};
   const auto result = posix::CreateLockFileMutex(dir.path() / "missing", "Autorun");
   EXPECT_EQ(result.state, MutexState::Failed);
   EXPECT_EQ(result.handle, nullptr);
 }
 
 TEST(LockFileMutexTest, KilledHolderDoesNotBlock) {
-  const TempDir dir;
+  const TempFolder dir{"lock-file-mutex"};
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   const pid_t child = ::fork();
@@ -113,7 +101,7 @@ TEST(LockFileMutexTest, KilledHolderDoesNotBlock) {
 }
 
 TEST(LockFileMutexTest, StartedProgramsDoNotKeepTheLock) {
-  const TempDir dir;
+  const TempFolder dir{"lock-file-mutex"};
   auto held = posix::CreateLockFileMutex(dir.path(), "Autorun");
   ASSERT_EQ(held.state, MutexState::Created);
   // posix_spawn returns once the program runs, so an inherited lock would be its by now.
@@ -150,7 +138,7 @@ TEST(LockFileMutexTest, AnyNameStaysOneFileInTheFolder) {
                                           std::string(48, 'x'),
                                           std::string(49, 'x'),
                                           "\x01\x7F\xFF"};
-  const TempDir dir;
+  const TempFolder dir{"lock-file-mutex"};
   const fs::path folder = dir.path() / "locks";
   fs::create_directory(folder);
 
@@ -196,7 +184,7 @@ class PrivateFolderFixture : public testing::Test {
     ::unsetenv("XDG_RUNTIME_DIR");
   }
 
-  TempDir root;
+  TempFolder root{"lock-file-mutex"};
   EnvironmentVariable runtime{"XDG_RUNTIME_DIR"};
   EnvironmentVariable tmp{"TMPDIR"};
 };

@@ -5,7 +5,8 @@
 #include "app/posix/file_lookup.h"
 #include "app/recording/recording_platform.h"
 #include "app/skins/skin_library.h"
-#include "tests/app/posix/temp_tree.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,10 +26,11 @@ TEST(SkinFolderOnDiscTest, IsFoundInAnotherLetterCaseAndWithTurkishLetters) {
       {"SKINS/gece/OPTIONS.DAT", "Gece"},
   };
   for (const Case& c : cases) {
-    TempTree tree;
+    testsupport::TempFolder tree{"posix"};
+    const testsupport::CurrentFolder inTree{tree.path()};
     tree.AddFile(c.onDisc, "[FORM]\r\nTop=#010203\r\n");
     recording::RecordingPlatform disc;
-    ReadFromDisc(disc, tree.Root().string());
+    ReadFromDisc(disc, tree.path().string());
     skin::SkinLibrary skins;
     skins.FindFoldersWith(disc);
     skins.SelectSkin(c.requested);

@@ -19,6 +19,8 @@
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
 #include "tests/app/qt/qt_test_support.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -52,7 +54,6 @@ class LauncherWindowTest : public qtbackend::testing::QtBackendTest {
  protected:
   void SetUp() override {
     LauncherSettings.Clear();
-    fs::remove_all(disc_);
     fs::create_directories(disc_ / "bin");
     Write("Autorun.inf",
           "[Window]\r\nButtons=2\r\n[Movie]\r\nFile01=FILM\\Bir.avi\r\nFile02=Film\\Iki.avi\r\n"
@@ -65,15 +66,11 @@ class LauncherWindowTest : public qtbackend::testing::QtBackendTest {
     ::chmod((disc_ / "bin/xdg-open").c_str(), 0755);
     oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", ((disc_ / "bin").string() + ":" + oldPath_).c_str(), 1);
-    oldDir_ = fs::current_path();
-    fs::current_path(disc_);
   }
   void TearDown() override {
     form_.reset();
     LauncherSettings.Clear();
-    fs::current_path(oldDir_);
     setenv("PATH", oldPath_.c_str(), 1);
-    fs::remove_all(disc_);
   }
 
   void Write(const std::string& name, const std::string& text) {
@@ -117,8 +114,9 @@ class LauncherWindowTest : public qtbackend::testing::QtBackendTest {
     return buttons;
   }
 
-  fs::path disc_ = fs::path(TEST_ARTIFACT_DIR) / ("disc-" + std::to_string(::getpid()));
-  fs::path oldDir_;
+  testsupport::TempFolder folder_{"launcher-window"};
+  const fs::path disc_ = folder_.path();
+  const testsupport::CurrentFolder inDisc_{disc_};
   std::string oldPath_;
   DiscSystem discSystem_{services_.system, (disc_ / "Autorun").string()};
   platform::Platform launcher_{services_.app, discSystem_, services_.skins};

@@ -6,7 +6,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "app/qt/qt_widgets.h"
 #include "tests/app/qt/qt_test_support.h"
 #include "tests/support/block_jpeg.h"
+#include "tests/support/temp_folder.h"
 
 namespace qtbackend::testing {
 namespace {
@@ -76,9 +76,7 @@ class PictureTest : public QtBackendTest {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  std::string Path(const std::string& name) const {
-    return folder_.filePath(QString::fromStdString(name)).toStdString();
-  }
+  std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
   Shown ShowCover(const std::string& jpeg) {
     DesignedWindow designed(qt_.Application());
     auto& image = *designed.images.at("imgCover");
@@ -92,7 +90,7 @@ class PictureTest : public QtBackendTest {
   }
 
  private:
-  QTemporaryDir folder_;
+  testsupport::TempFolder folder_{"pictures"};
 };
 
 TEST_F(PictureTest, LargerPictureShowsExactlyItsCentre) {

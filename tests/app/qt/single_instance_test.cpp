@@ -16,6 +16,7 @@
 
 #include "app/posix/lock_file_mutex.h"
 #include "app/qt/qt_single_instance.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -36,9 +37,6 @@ bool ProcessEventsUntil(const std::function<bool()>& done) {
 class SingleInstanceTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "single-instance-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     if (const char* value = std::getenv("XDG_RUNTIME_DIR")) savedRuntime_ = value;
     ::setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
   }
@@ -48,7 +46,6 @@ class SingleInstanceTest : public testing::Test {
     } else {
       ::unsetenv("XDG_RUNTIME_DIR");
     }
-    fs::remove_all(root_);
   }
 
   static std::string SocketPath(const std::string& name) {
@@ -59,7 +56,8 @@ class SingleInstanceTest : public testing::Test {
   char programName_[32] = "single_instance_test";
   char* argv_[2] = {programName_, nullptr};
   QCoreApplication app_{argc_, argv_};
-  fs::path root_;
+  testsupport::TempFolder folder_{"single-instance"};
+  const fs::path root_ = folder_.path();
   std::optional<std::string> savedRuntime_;
 };
 

@@ -15,6 +15,7 @@
 
 #include "app/posix/lock_file_mutex.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -27,9 +28,6 @@ class TwoInstancesTest : public testing::Test {
   void SetUp() override {
     const std::string program = LAUNCHER_PROGRAM;
     ASSERT_FALSE(program.empty()) << "the launcher program is not part of the build yet";
-    std::string pattern = (fs::temp_directory_path() / "two-instances-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     disc_ = root_ / "disc";
     fs::create_directory(disc_);
     fs::create_directory(root_ / "run");
@@ -52,7 +50,6 @@ class TwoInstancesTest : public testing::Test {
     processes_.clear();
     for (const char* name : {"QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "TMPDIR"}) ::unsetenv(name);
     for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
-    if (!root_.empty()) fs::remove_all(root_);
   }
 
   Process& Start(const char* programName = "Autorun") {
@@ -81,7 +78,8 @@ class TwoInstancesTest : public testing::Test {
     return Listening(name) && process.Running();
   }
 
-  fs::path root_;
+  testsupport::TempFolder folder_{"two-instances"};
+  const fs::path root_ = folder_.path();
   fs::path disc_;
   std::vector<std::pair<std::string, std::string>> saved_;
   std::vector<std::unique_ptr<Process>> processes_;

@@ -1,5 +1,5 @@
-# Sourced by the screenshot scripts: the sample disc's Autorun.inf in a skin, and file names for
-# skins.
+# Sourced by the screenshot scripts: sets with_skin (the sample disc's Autorun.inf in a skin) and
+# skin_slug (file names for skins).
 
 # with_skin FILE NAME: the Autorun.inf FILE (Windows-1254 text) with [Window] Skin set to the UTF-8
 # NAME after the [Window] header, on standard output.

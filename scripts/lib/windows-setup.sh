@@ -1,8 +1,9 @@
 # Sourced by the Windows scripts: installs what is missing, configures the cross build in
 # build-windows/ and makes its Wine prefix ready, then starts, for the rest of the script, one
-# wine server and a virtual X display of its own, both stopped when the script exits. Sets
-# root, build, WINEPREFIX and DISPLAY; stop_windows_session is the exit trap.
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# wine server and a virtual X display of its own, both stopped when the script exits (callers add
+# their own exit commands with add_exit_trap). Sets root, build, WINEPREFIX and DISPLAY, and
+# shoot_autorun.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${WINDOWS_BUILD_DIR:-$root/build-windows}
 
 # One run a build folder at a time: another run's exit would stop this one's wine server. The
@@ -17,7 +18,8 @@ fi
 
 bash "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64
 
-source "$root/scripts/windows-configure.sh"
+source "$root/scripts/lib/windows-configure.sh"
+source "$root/scripts/lib/private-display.sh"
 configure_windows "$build"
 
 # The same prefix and settings the toolchain hands every test; made once, before the build
@@ -34,31 +36,9 @@ cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 # process. The services start here with no pipe of ours: started by a test, they would hold its
 # output pipe open and its caller would wait for them.
 wineserver -p
-xvfb=
-stop_windows_session() {
-  wineserver -k 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-}
-trap stop_windows_session EXIT
-
-# A display no one else uses: the first free number from 99 (or WINDOWS_DISPLAY) whose server
-# answers and is ours.
-display=${WINDOWS_DISPLAY:-99}
-while :; do
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-  done
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 {session_lock}>&- &
-  xvfb=$!
-  for _ in $(seq 50); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  kill -0 "$xvfb" 2>/dev/null && break
-  display=$((display + 1))  # taken in the meantime
-done
-export DISPLAY=":$display"
+add_exit_trap 'wineserver -k 2>/dev/null || true'
+# The X server does not hold the session lock: only the wine server's life is the session's.
+start_private_display 1280x1024x24 {session_lock}>&-
 
 # Without a window manager Wine draws the window frames itself when it does not leave the windows
 # to one ("Managed"). A program that crashes ends at once with its exception code: the debugger

@@ -1,4 +1,5 @@
-# Sourced: same_window SHOT REFERENCE succeeds when the window saved in SHOT is the one in
+# Sourced by tests/disc/linux_start.sh and windows_start.sh: sets same_window.
+# same_window SHOT REFERENCE succeeds when the window saved in SHOT is the one in
 # REFERENCE: the same size, a real picture, and pixels equal but for a few (text anti-aliasing).
 same_window() {
   local size expected colours different
