@@ -2,195 +2,47 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
+#include <QColor>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "tests/app/qt/libjpeg_writer.h"
-#include "tests/app/qt/qt_test_support.h"
-#include "tests/support/block_jpeg.h"
-#include "tests/support/byte_files.h"
+#include "app/posix/jpeg_clip.h"
 
 namespace qtbackend::testing {
 namespace {
 
-using testsupport::FailingSource;
-using testsupport::FileBytes;
-
-QImage DecodePart(const std::string& jpeg, const QRect& part) {
-  platform::MemorySource source(jpeg);
-  return DecodeJpegPart(source, part);
-}
-
-// The whole picture as Qt's own reader decodes it.
-QImage QtDecoded(const std::string& jpeg) {
-  QByteArray bytes(jpeg.data(), static_cast<qsizetype>(jpeg.size()));
-  QBuffer buffer(&bytes);
-  return QImageReader(&buffer, "jpeg").read().convertToFormat(QImage::Format_RGB888);
-}
-
-std::string Encoded(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QImageWriter(&buffer, "jpeg").write(image);
-  return bytes.toStdString();
-}
-
-TEST(JpegPartTest, PartIsThatOfTheWholePictureDecoded) {
-  const std::string jpeg = Encoded(VariedPicture(300, 200));
-  const QImage whole = QtDecoded(jpeg);
-  ASSERT_EQ(whole.size(), QSize(300, 200));
-  for (const QRect part : {QRect(0, 0, 300, 200), QRect(31, 17, 90, 41), QRect(299, 199, 1, 1),
-                           QRect(250, 150, 100, 100)}) {
-    const QImage decoded = DecodePart(jpeg, part);
-    EXPECT_EQ(decoded.format(), QImage::Format_RGB888);
-    // A part reaching past the picture's edge comes back cut at the edge.
-    EXPECT_EQ(decoded, whole.copy(part.intersected(whole.rect())))
-        << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+TEST(QtJpegTest, ImageTakesTheClipsPixelsOverWithoutACopy) {
+  // Three pixels a row, so that rows are 9 bytes, not a multiple of four as Qt's own are.
+  posix::JpegClip clip{{40, 7, 3, 2}, {}};
+  for (std::uint8_t i = 0; i < 18; ++i) clip.pixels.push_back(static_cast<std::uint8_t>(i * 13));
+  const std::uint8_t* pixels = clip.pixels.data();
+  QImage kept;
+  {
+    const QImage image = ToQImage(std::move(clip));
+    EXPECT_EQ(image.format(), QImage::Format_RGB888);
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.constBits(), pixels);
+    kept = image;
   }
-}
-
-// The data with segments the decoder skips inserted after the start marker, long enough together
-// that skipping crosses the decoder's reads.
-std::string WithLongSegments(const std::string& jpeg) {
-  std::string segments;
-  for (const int length : {40000, 65535, 333}) {
-    segments += {'\xFF', '\xEF', static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
-    segments += std::string(length - 2, '\x5A');
-  }
-  return jpeg.substr(0, 2) + segments + jpeg.substr(2);
-}
-
-TEST(JpegPartTest, PartsOfEveryLayoutAreThoseOfQtsDecodeOfTheWholePicture) {
-  // Sizes that leave partial blocks at the right and bottom; iMCUs are 8, 16 or 32 pixels wide.
-  const QImage picture = VariedPicture(203, 157);
-  const std::string yuv420 = WriteLibjpeg(picture, {});
-  const std::string progressive = WriteLibjpeg(picture, {.progressive = true});
-  const struct Case {
-    const char* what;
-    std::string jpeg;
-  } cases[] = {
-      {"4:2:0", yuv420},
-      {"4:2:2", WriteLibjpeg(picture, {.h = 2, .v = 1})},
-      {"4:4:0", WriteLibjpeg(picture, {.h = 1, .v = 2})},
-      {"4:4:4", WriteLibjpeg(picture, {.h = 1, .v = 1})},
-      {"4:1:1", WriteLibjpeg(picture, {.h = 4, .v = 1})},
-      {"grayscale", WriteLibjpeg(picture, {.stored = JCS_GRAYSCALE, .h = 1, .v = 1})},
-      {"RGB", WriteLibjpeg(picture, {.stored = JCS_RGB, .h = 1, .v = 1})},
-      {"CMYK", WriteLibjpeg(picture, {.stored = JCS_CMYK, .h = 1, .v = 1})},
-      {"YCCK", WriteLibjpeg(picture, {.stored = JCS_YCCK})},
-      {"written by Qt", Encoded(picture)},
-      {"progressive", progressive},
-      {"progressive grayscale",
-       WriteLibjpeg(picture, {.stored = JCS_GRAYSCALE, .h = 1, .v = 1, .progressive = true})},
-      // Coefficients left out are estimated from the neighbouring blocks.
-      {"progressive, DC scan alone", BlockJpegWriter::Write(203, 157, VariedShade, true)},
-      {"progressive, cut in a later scan", progressive.substr(0, progressive.size() * 3 / 5)},
-      {"restart markers", WriteLibjpeg(picture, {.restartRows = 1})},
-      {"arithmetic coding", WriteLibjpeg(picture, {.arithmetic = true})},
-      {"cut in its image data", yuv420.substr(0, yuv420.size() / 2)},
-      {"long segments before the frame", WithLongSegments(yuv420)},
-  };
-  const QRect parts[] = {
-      {0, 0, 203, 157}, {37, 21, 91, 45},   {32, 16, 48, 32}, {64, 0, 1, 157},  {63, 10, 1, 100},
-      {0, 50, 5, 30},   {198, 3, 5, 150},   {202, 0, 1, 157}, {202, 156, 1, 1}, {10, 150, 100, 7},
-      {0, 77, 203, 1},  {190, 140, 50, 50}, {95, 120, 17, 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QImage whole = QtDecoded(c.jpeg);
-    ASSERT_EQ(whole.size(), QSize(203, 157));
-    for (const QRect& part : parts) {
-      EXPECT_TRUE(DecodePart(c.jpeg, part) == whole.copy(part.intersected(whole.rect())))
-          << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+  // The pixels outlive the first image, with its copy.
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const int at = (y * 3 + x) * 3;
+      EXPECT_EQ(kept.pixelColor(x, y), QColor(at * 13, (at + 1) * 13, (at + 2) * 13)) << x << y;
     }
   }
 }
 
-TEST(JpegPartTest, PartsOfTheWidestAndTallestPicturesTheDecoderTakesDecode) {
-  const struct Case {
-    QSize size;
-    QRect part;
-  } cases[] = {
-      {{65500, 24}, {65000, 3, 500, 20}},
-      {{24, 65500}, {0, 32600, 24, 300}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.size.width());
-    const std::string jpeg = BlockJpegWriter::Write(c.size.width(), c.size.height(), VariedShade);
-    const QImage decoded = DecodePart(jpeg, c.part);
-    ASSERT_EQ(decoded.size(), c.part.size());
-    int wrong = 0;
-    for (int y = 0; y < decoded.height(); ++y) {
-      for (int x = 0; x < decoded.width(); ++x) {
-        const int shade = VariedShade((c.part.x() + x) / 8, (c.part.y() + y) / 8);
-        wrong += decoded.pixelColor(x, y) != QColor(shade, shade, shade);
-      }
-    }
-    EXPECT_EQ(wrong, 0);
-  }
-}
-
-TEST(JpegPartTest, DataCutShortInTheImageDataGivesWhatCameBeforeTheCut) {
-  const std::string jpeg = FileBytes(SHARED_DATA_DIR "/red_blue.jpg");
-  // The image data starts at 283, after the segments and the scan header.
-  const QImage decoded = DecodePart(jpeg.substr(0, 300), QRect(0, 0, 64, 32));
-  ASSERT_EQ(decoded.size(), QSize(64, 32));
-  EXPECT_GT(decoded.pixelColor(2, 2).red(), 200);
-}
-
-TEST(JpegPartTest, ReadErrorEndsTheDataWhereItHappens) {
-  // Larger than the decoder's reads, so that the second one fails.
-  const std::string jpeg = WriteLibjpeg(VariedPicture(800, 600), {.h = 1, .v = 1});
-  ASSERT_GT(jpeg.size(), 2u * 64 * 1024);
-  const QRect part(100, 0, 300, 600);
-  FailingSource failsLater(jpeg, 64 * 1024);
-  EXPECT_TRUE(DecodeJpegPart(failsLater, part) == DecodePart(jpeg.substr(0, 64 * 1024), part));
-  FailingSource failsAtOnce(jpeg, 0);
-  EXPECT_TRUE(DecodeJpegPart(failsAtOnce, part).isNull());
-}
-
-TEST(JpegPartTest, PartOutsideThePictureOrEmptyDecodesNothing) {
-  const std::string jpeg = BlockJpegWriter::Write(64, 32, VariedShade);
-  for (const QRect part : {QRect(64, 0, 10, 10), QRect(-10, -10, 10, 10), QRect(0, 32, 64, 1),
-                           QRect(10, 10, 0, 5), QRect(10, 10, 5, 0)}) {
-    EXPECT_TRUE(DecodePart(jpeg, part).isNull())
-        << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
-  }
-}
-
-TEST(JpegPartTest, MultiScanPictureNeedingMoreThanTheMemoryCapFails) {
-  // Two bytes a pixel for the coefficients: 288 MB, more than the cap of 256 MiB, whatever part
-  // is asked for. The same picture in one scan needs no such buffer.
-  const QRect part(6000, 6000, 240, 320);
-  EXPECT_TRUE(DecodePart(BlockJpegWriter::Write(12000, 12000, VariedShade, true), part).isNull());
-  EXPECT_EQ(DecodePart(BlockJpegWriter::Write(12000, 12000, VariedShade), part).size(),
-            part.size());
-}
-
-// A progressive block picture followed by further scans that each pass over all of its blocks.
-std::string WithScans(int scans) {
-  std::string jpeg = BlockJpegWriter::Write(64, 32, VariedShade, true);
-  jpeg.resize(jpeg.size() - 2);  // the end marker
-  // An AC table whose one code, a single 0 bit, ends a block.
-  std::string table("\xFF\xC4\x00\x14\x10\x01", 6);
-  table += std::string(15, '\0') + '\0';
-  // Coefficients 1 to 63 of the one component, then one end of block for each of the 32 blocks.
-  std::string scan("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);
-  scan += std::string(4, '\0');
-  jpeg += table;
-  for (int i = 0; i < scans; ++i) jpeg += scan;
-  return jpeg + "\xFF\xD9";
-}
-
-TEST(JpegPartTest, ProgressivePictureOfMoreThan500ScansFails) {
-  const QRect part(0, 0, 64, 32);
-  EXPECT_EQ(DecodePart(WithScans(499), part).size(), part.size());  // the DC scan and 499
-  EXPECT_TRUE(DecodePart(WithScans(500), part).isNull());
+TEST(QtJpegTest, FilePartIsThatPartOfQtsDecodeOrNullWhenNothingDecodes) {
+  // red_blue.jpg: 64 by 32 pixels, red where x < 32, blue from x = 32 on.
+  const char* path = SHARED_DATA_DIR "/red_blue.jpg";
+  const QImage whole = QImage(path).convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(whole.size(), QSize(64, 32));
+  const QRect part(20, 3, 30, 20);
+  EXPECT_EQ(DecodeJpegFilePart(path, part), whole.copy(part));
+  EXPECT_TRUE(DecodeJpegFilePart(path, QRect(64, 0, 10, 10)).isNull());
+  EXPECT_TRUE(DecodeJpegFilePart(SHARED_DATA_DIR "/absent.jpg", part).isNull());
 }
 
 }  // namespace

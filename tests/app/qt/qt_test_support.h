@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QWidget>
 #include <cstdlib>
 #include <map>
@@ -16,18 +15,9 @@
 #include "app/qt/qt_window.h"
 #include "platform/platform.h"
 #include "resources/form_design.h"
+#include "tests/support/varied_picture.h"
 
 namespace qtbackend::testing {
-
-// Colours that differ from each pixel to its neighbours, so that a crop one pixel off shows.
-inline QImage VariedPicture(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) row[x] = qRgb(x * 7, y * 5, (x / 64 + y / 64) * 9);
-  }
-  return image;
-}
 
 struct OffscreenDisplay {
   OffscreenDisplay() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }

@@ -13,7 +13,7 @@
 #include <jpeglib.h>
 // clang-format on
 
-namespace qtbackend::testing {
+namespace posix::testing {
 
 struct JpegLayout {
   J_COLOR_SPACE stored = JCS_YCbCr;  // JCS_GRAYSCALE, JCS_YCbCr, JCS_RGB, JCS_CMYK or JCS_YCCK
@@ -82,4 +82,4 @@ inline std::string WriteLibjpeg(const QImage& picture, const JpegLayout& layout)
   return bytes;
 }
 
-}  // namespace qtbackend::testing
+}  // namespace posix::testing
