@@ -12,9 +12,9 @@
 #include "platform/platform.h"
 #include "resources/form_design.h"
 #include "tests/app/posix/libjpeg_writer.h"
-#include "tests/app/posix/temp_tree.h"
 #include "tests/support/block_jpeg.h"
 #include "tests/support/byte_files.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/varied_picture.h"
 
 namespace posix::testing {
@@ -230,14 +230,14 @@ TEST(JpegClipTest, ProgressivePictureOfMoreThan500ScansFails) {
 }
 
 TEST(JpegClipTest, FileDecodesAsItsBytesDoAndAGoneFileDecodesNothing) {
-  const TempTree tree;
+  const testsupport::TempFolder tree;
   const std::string jpeg = BlockJpegWriter::Write(64, 32, VariedShade);
   tree.AddFile("Kapak.jpg", jpeg);
   const Box part{5, 3, 40, 20};
-  const std::optional<JpegClip> decoded = DecodeJpegFileClip(tree.Root() / "Kapak.jpg", part);
+  const std::optional<JpegClip> decoded = DecodeJpegFileClip(tree.path() / "Kapak.jpg", part);
   ASSERT_TRUE(decoded);
   EXPECT_TRUE(*decoded == DecodePart(jpeg, part));
-  EXPECT_FALSE(DecodeJpegFileClip(tree.Root() / "Absent.jpg", part));
+  EXPECT_FALSE(DecodeJpegFileClip(tree.path() / "Absent.jpg", part));
 }
 
 }  // namespace
