@@ -1,5 +1,7 @@
 #include "app/qt/qt_controls.h"
 
+#include <QKeySequence>
+
 #include "app/posix/file_source.h"
 #include "app/qt/qt_text.h"
 #include "platform/jpeg_header.h"
@@ -57,7 +59,12 @@ QtButton::QtButton(ButtonWidget* widget) : WidgetControl(widget) {
   });
 }
 
-void QtButton::SetCaption(const platform::Text& caption) { widget().setText(ToQString(caption)); }
+void QtButton::SetCaption(const platform::Text& caption) {
+  widget().setText(ToQString(caption));
+  // The window's key preview answers Alt and the marked letter, by the rule every backend shares;
+  // the text keeps its '&' for the drawn underline and for accessibility.
+  widget().setShortcut(QKeySequence());
+}
 
 void QtButton::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hint); }
 

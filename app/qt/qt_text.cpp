@@ -8,6 +8,11 @@ QString ToQString(const platform::Text& text) {
   return QString::fromStdU16String(cp1254::ToUtf16(text));
 }
 
+platform::Text FromQString(const QString& text) {
+  return cp1254::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())));
+}
+
 QFont ToQFont(const design::Font& font) {
   QFont qfont(QString::fromLatin1(font.family.data(), static_cast<qsizetype>(font.family.size())));
   // Pixel sizes keep the metrics of the 96-dpi design.

@@ -11,6 +11,8 @@
 namespace qtbackend {
 
 QString ToQString(const platform::Text& text);
+// Characters without a Windows-1254 form become '?'.
+platform::Text FromQString(const QString& text);
 QFont ToQFont(const design::Font& font);
 QColor ToQColor(const design::Color& color);
 

@@ -5,14 +5,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "app/qt/qt_controls.h"
 #include "app/qt/qt_geometry.h"
 #include "app/qt/qt_skin_painter.h"
 #include "app/qt/qt_text.h"
-#include "platform/cp1254.h"
+#include "platform/button_keys.h"
 
 namespace qtbackend {
 
@@ -46,8 +49,7 @@ std::optional<char> TypedChar(const QKeyEvent& event) {
   if (text.size() != 1 || text.front() == QChar(0) || text.front() == QChar(0x7F)) {
     return std::nullopt;
   }
-  const std::string typed = cp1254::FromUtf16(std::u16string_view(
-      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+  const platform::Text typed = FromQString(text);
   if (typed.size() != 1) return std::nullopt;
   return typed.front();
 }
@@ -74,6 +76,24 @@ QKeyEvent Retyped(const QKeyEvent& event, char key) {
   }
   return QKeyEvent(QEvent::KeyPress, code, event.modifiers(), text, event.isAutoRepeat(),
                    static_cast<quint16>(event.count()));
+}
+
+// The button a key rule chooses among `buttons` of `window`, handed to it in that order.
+template <class Rule>
+ButtonWidget* ChosenButton(const QList<ButtonWidget*>& buttons, const QWidget& window, Rule rule) {
+  std::vector<platform::Text> captions;
+  captions.reserve(static_cast<std::size_t>(buttons.size()));
+  for (const ButtonWidget* button : buttons) captions.push_back(FromQString(button->text()));
+  const QWidget* focus = window.focusWidget();
+  std::vector<platform::KeyButton> described;
+  described.reserve(captions.size());
+  for (qsizetype i = 0; i < buttons.size(); ++i) {
+    const ButtonWidget& button = *buttons[i];
+    described.push_back({captions[static_cast<std::size_t>(i)], &button == focus,
+                         button.isDefault(), button.isVisibleTo(&window) && button.isEnabled()});
+  }
+  const std::optional<std::size_t> chosen = rule(std::span<const platform::KeyButton>(described));
+  return chosen ? buttons[static_cast<qsizetype>(*chosen)] : nullptr;
 }
 
 void ApplyDesign(QWidget& widget, const design::Element& element) {
@@ -216,6 +236,9 @@ bool FormWidget::PreviewKey(QWidget* receiver, QKeyEvent& event) {
   if (replaying_) return false;
   const std::optional<char> typed = TypedChar(event);
   if (!typed) return false;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // Before the key handler, as Qt's own mnemonic shortcuts came before any key press.
+  if (modifiers == Qt::AltModifier && PressAccelerator(*typed)) return true;
   char key = *typed;
   if (onKeyPress_) onKeyPress_(key);
   if (key == 0) return true;
@@ -226,22 +249,29 @@ bool FormWidget::PreviewKey(QWidget* receiver, QKeyEvent& event) {
     replaying_ = false;
     return true;
   }
-  const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  return key == kReturn && plain && ClickDefaultButton();
+  return key == kReturn && modifiers == Qt::NoModifier && ClickDefaultButton();
 }
 
 bool FormWidget::ClickDefaultButton() {
-  ButtonWidget* target = dynamic_cast<ButtonWidget*>(focusWidget());
-  if (!target) {
-    for (ButtonWidget* button : client_->findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (button->isDefault() && button->isVisibleTo(this) && button->isEnabled()) {
-        target = button;
-        break;
-      }
-    }
-  }
+  ButtonWidget* target =
+      ChosenButton(client_->findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly), *this,
+                   platform::PressedByEnter);
   if (!target) return false;
   target->click();
+  return true;
+}
+
+bool FormWidget::PressAccelerator(char letter) {
+  // Children are stacked in their order, the last on top.
+  QList<ButtonWidget*> buttons = client_->findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly);
+  std::reverse(buttons.begin(), buttons.end());
+  ButtonWidget* target =
+      ChosenButton(buttons, *this, [letter](std::span<const platform::KeyButton> keys) {
+        return platform::PressedByAccelerator(keys, letter);
+      });
+  if (!target) return false;
+  // As a mnemonic presses: shown for a moment, and not restarted by the key's repeats.
+  if (!target->isDown()) target->animateClick();
   return true;
 }
 

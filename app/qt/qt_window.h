@@ -57,8 +57,10 @@ class FormWidget : public QWidget {
   Part PartAt(QPoint at) const;
   void PaintFrame(QPainter& painter, const QRect& exposed) const;
 
-  // Enter clicks the focused button, else the first default button that could take the focus.
+  // Enter clicks the focused button, else the first default button that shows.
   bool ClickDefaultButton();
+  // Alt and a letter press the topmost button that shows and marks it.
+  bool PressAccelerator(char letter);
 
   const skin::SkinLibrary& skins_;
   FormHooks hooks_;

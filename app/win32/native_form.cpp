@@ -3,11 +3,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <span>
 
 #include "app/win32/callback_guard.h"
 #include "app/win32/skin_painter.h"
 #include "app/win32/wide_text.h"
-#include "platform/cp1254.h"
+#include "platform/button_keys.h"
 
 namespace win32 {
 
@@ -69,14 +70,20 @@ platform::Box Union(const platform::Box& a, const platform::Box& b) {
   return {left, top, right - left, bottom - top};
 }
 
-// The letter a caption marks with "&" ("&&" shows an "&"), in lower case; 0 when none.
-char AcceleratorOf(const platform::Text& caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return cp1254::ToLower(caption[i + 1]);
-    ++i;
+// Presses the button the key rules chose among `buttons`, focus given, if they chose one.
+template <class Rule>
+bool PressChosen(const std::vector<ButtonState*>& buttons, HWND focus, Rule rule) {
+  std::vector<platform::KeyButton> described;
+  described.reserve(buttons.size());
+  for (const ButtonState* button : buttons) {
+    described.push_back(
+        {button->caption, button->hwnd && button->hwnd == focus, button->isDefault,
+         button->hwnd && ::IsWindowVisible(button->hwnd) && ::IsWindowEnabled(button->hwnd)});
   }
-  return 0;
+  const std::optional<std::size_t> chosen = rule(std::span<const platform::KeyButton>(described));
+  if (!chosen) return false;
+  buttons[*chosen]->Click();
+  return true;
 }
 
 bool ModifierDown() {
@@ -548,32 +555,24 @@ bool FormState::PreviewMessage(MSG& message) {
 }
 
 bool FormState::PressDefaultButton() {
-  ButtonState* target = ButtonOf(::GetFocus());
-  if (!target) {
-    for (ButtonState* button : defaults) {
-      if (button->hwnd && ::IsWindowVisible(button->hwnd) && ::IsWindowEnabled(button->hwnd)) {
-        target = button;
-        break;
-      }
-    }
+  // The defaults in the order they became one, and the focused button wherever it is.
+  std::vector<ButtonState*> buttons(defaults.begin(), defaults.end());
+  const HWND focus = ::GetFocus();
+  if (ButtonState* focused = ButtonOf(focus); focused && !focused->isDefault) {
+    buttons.push_back(focused);
   }
-  if (!target) return false;
-  target->Click();
-  return true;
+  return PressChosen(buttons, focus, platform::PressedByEnter);
 }
 
 bool FormState::PressAccelerator(char letter) {
-  const char wanted = cp1254::ToLower(letter);
-  // From the top of the stack down: where buttons overlap, the one that shows answers.
+  // From the top of the stack down.
+  std::vector<ButtonState*> buttons;
   for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    ButtonState* button = ButtonOf(child);
-    if (button && ::IsWindowVisible(child) && ::IsWindowEnabled(child) &&
-        AcceleratorOf(button->caption) == wanted) {
-      button->Click();
-      return true;
-    }
+    if (ButtonState* button = ButtonOf(child)) buttons.push_back(button);
   }
-  return false;
+  return PressChosen(buttons, ::GetFocus(), [letter](std::span<const platform::KeyButton> keys) {
+    return platform::PressedByAccelerator(keys, letter);
+  });
 }
 
 void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,

@@ -190,5 +190,50 @@ TEST_F(KeyPreviewTest, AltAndTheMarkedLetterClicksTheButton) {
   EXPECT_EQ(clicked_, std::vector<int>{1});
 }
 
+TEST_F(KeyPreviewTest, AltAndALetterPressTheTopmostShownButtonMarkingItBeforeTheHandler) {
+  const struct Case {
+    const char* what;
+    std::vector<platform::Text> captions;  // of the movie buttons, the last created on top
+    int hidden;                            // -1: none
+    bool raiseFirst;
+    Qt::Key key;
+    QString text;
+    std::vector<int> clicked;
+    std::vector<char> seen;
+  } cases[] = {
+      {"one marks it", {"1", "&Bolum 2", "3"}, -1, false, Qt::Key_B, "b", {1}, {}},
+      {"several mark it", {"&Bolum 1", "&Bolum 2", "3"}, -1, false, Qt::Key_B, "b", {1}, {}},
+      {"the topmost hidden", {"&Bolum 1", "&Bolum 2", "3"}, 1, false, Qt::Key_B, "b", {0}, {}},
+      {"Turkish letter",
+       {"1", "2", "&\xC7ok"},
+       -1,
+       false,
+       Qt::Key_Ccedilla,
+       QString::fromUtf8("ç"),
+       {2},
+       {}},
+      {"none marks it", {"&Bolum 1", "2", "3"}, -1, false, Qt::Key_X, "x", {}, {'x'}},
+      {"raised above the others", {"&Bolum 1", "&Bolum 2", "3"}, -1, true, Qt::Key_B, "b", {0}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 3; ++i) {
+      movies_[i]->SetCaption(c.captions[i]);
+      movies_[i]->SetVisible(i != c.hidden);
+    }
+    if (c.raiseFirst) Movie(0).raise();
+    seen_.clear();
+    clicked_.clear();
+    QTest::sendKeyEvent(QTest::Click, &designed_.Form(), c.key, c.text, Qt::AltModifier);
+    if (c.clicked.empty()) {
+      QTest::qWait(250);
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !clicked_.empty(); }));
+    }
+    EXPECT_EQ(clicked_, c.clicked);
+    EXPECT_EQ(seen_, c.seen);
+  }
+}
+
 }  // namespace
 }  // namespace qtbackend::testing
