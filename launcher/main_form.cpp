@@ -6,6 +6,7 @@
 
 #include "launcher/geometry.h"
 #include "launcher/launcher_settings.h"
+#include "platform/network_path.h"
 #include "resources/form_design.h"
 
 namespace {
@@ -154,7 +155,8 @@ void TfrmMain::ApplyFrame(const TIniFile& ini, const defaults::Frame& frame, pla
   // A picture that is not JPEG is reported, one the decoder cannot draw is not; either way the
   // frame says there is no picture, and the rest of the frame is still set up.
   image.SetOnPictureFailed(showNoPicture);
-  if (!platform_.system.FileExists(pictureFile) ||
+  // A picture on another machine counts as missing: the disc reaches the network by a click only.
+  if (platform::NamesNetworkLocation(pictureFile) || !platform_.system.FileExists(pictureFile) ||
       !RunStep([&] { image.LoadPicture(pictureFile); })) {
     showNoPicture();
   }

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 #include "app/posix/unique_fd.h"
@@ -90,12 +89,11 @@ std::optional<std::string> FindOnPath(const std::string& name) {
     if (end == std::string_view::npos) end = path.size();
     const std::string_view directory = path.substr(start, end - start);
     start = end + 1;
-    // An empty entry means the current directory, as for execvp.
-    const std::string candidate = std::string(directory.empty() ? "." : directory) + '/' + name;
-    if (!IsExecutableFile(candidate)) continue;
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(candidate, error);
-    if (!error) return absolute.string();
+    // Unlike execvp, an empty or relative entry is no folder to search: it would be taken from
+    // the current directory, which is the disc.
+    if (!directory.starts_with('/')) continue;
+    const std::string candidate = std::string(directory) + '/' + name;
+    if (IsExecutableFile(candidate)) return candidate;
   }
   return std::nullopt;
 }

@@ -10,7 +10,7 @@
 
 namespace posix {
 
-// The absolute path of the first executable file of that name in the PATH directories.
+// The absolute path of the first executable file of that name in the absolute PATH directories.
 std::optional<std::string> FindOnPath(const std::string& name);
 
 // Runs `program` with `arguments` (argv[0] included) in `directory` (empty: the current one).

@@ -287,11 +287,13 @@ void RecordingPlatform::ShowMessage(const platform::Text& text, const platform::
 }
 
 bool RecordingPlatform::FileExists(const platform::Text& path) const {
+  fileRequests.push_back("exists(" + path + ")");
   if (realFiles) return realFiles->exists(path);
   return files.count(path) != 0;
 }
 
 std::optional<std::string> RecordingPlatform::ReadFile(const platform::Text& path) const {
+  fileRequests.push_back("read(" + path + ")");
   if (realFiles) return realFiles->read(path);
   const auto found = files.find(path);
   if (found == files.end()) return std::nullopt;

@@ -58,6 +58,8 @@ class RecordingPlatform : public platform::Application,
     std::function<std::optional<std::string>(const std::string& path)> read;
   };
   std::optional<FileAccess> realFiles;
+  // Every file test and read, in order: "exists(path)", "read(path)".
+  mutable std::vector<std::string> fileRequests;
   // Pictures whose JPEG header is sound but whose data the decoder fails on when the window is
   // first drawn (in Run).
   std::set<std::string> undecodable;

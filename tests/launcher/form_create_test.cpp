@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/skins/skin_library.h"
 #include "tests/support/form_fixture.h"
 
 namespace {
@@ -164,6 +165,49 @@ TEST_F(FormCreateTest, EmptyCoverStemLooksForDotJpg) {
   Start("[Error]\nNoPicture=Kapak yok\n");
   EXPECT_EQ(rec.Get("imgCover").picture, ".jpg");
   EXPECT_EQ(rec.Get("pnlBanner1").caption, "Kapak yok");
+}
+
+// Pictures and a skin named on another machine, each of them there: the window is set up without
+// asking for any of them, as if they were missing. A click still starts what it names.
+class NetworkNamesTest : public FormFixture {
+ protected:
+  NetworkNamesTest() { skins.FindFoldersWith(rec); }
+  skin::SkinLibrary skins;
+  platform::Platform withSkins{rec, rec, skins};
+};
+
+TEST_F(NetworkNamesTest, AreNeverAskedForBeforeAClick) {
+  AddPicture(R"(\\203.0.113.5\s\b1.jpg)");
+  AddPicture("//203.0.113.5/s/b2.jpg");
+  AddPicture(R"(\\?\UNC\203.0.113.5\s\k.jpg)");
+  rec.files[R"(/disc/Skins/\\203.0.113.5\s/Options.dat)"] = "[FORM]\nTop=#101010\n";
+  rec.files[kConfigPath] = R"([Window]
+Skin=\\203.0.113.5\s
+[Banner1]
+Picture=\\203.0.113.5\s\b1.jpg
+URL=\\203.0.113.5\s\
+[Banner2]
+Picture=//203.0.113.5/s/b2.jpg
+[Cover]
+Picture=\\?\UNC\203.0.113.5\s\k.jpg
+)";
+  form = CreateMainForm(withSkins);
+
+  for (const std::string& request : rec.fileRequests) {
+    EXPECT_EQ(request.find("203.0.113.5"), std::string::npos) << request;
+  }
+  for (const char* frame : {"pnlBanner1", "pnlBanner2", "pnlCover"}) {
+    EXPECT_EQ(rec.Get(frame).caption, kNoPicture) << frame;
+  }
+  for (const char* image : {"imgBanner1", "imgBanner2", "imgCover"}) {
+    EXPECT_EQ(rec.Get(image).picture, "") << image;
+  }
+  EXPECT_EQ(skins.ActiveSkin(), "MacMetal (internal)");
+  EXPECT_TRUE(rec.messages.empty());
+
+  rec.Click("imgBanner1");
+  ASSERT_EQ(rec.shellRequests.size(), 1u);
+  EXPECT_EQ(rec.shellRequests[0].file, R"(\\203.0.113.5\s\)");
 }
 
 struct ButtonShownCase {

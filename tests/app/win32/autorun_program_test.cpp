@@ -270,6 +270,40 @@ TEST_F(AutorunProgramTest, BannerThatIsNoJpegGivesAStopBoxThenTheWindow) {
   }));
 }
 
+// Wine takes "\\host\share" from the folder dosdevices\unc\host\share of its prefix; there the
+// pictures can really be reached through their network names, yet the frames show none of them.
+TEST_F(AutorunProgramTest, PicturesOnAnotherMachineShowTheNoPictureText) {
+  wchar_t prefix[MAX_PATH];
+  const DWORD length = ::GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) GTEST_SKIP() << "needs Wine's UNC folder";
+  const std::wstring host = L"net-test-" + std::to_wstring(::GetCurrentProcessId());
+  const fs::path share = fs::path(L"Z:" + std::wstring(prefix, length)) / L"dosdevices/unc" / host;
+  fs::create_directories(share / L"s");
+  const struct ShareRemoval {
+    fs::path folder;
+    ~ShareRemoval() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } removal{share};
+  for (const wchar_t* name : {L"Banner1.jpg", L"Banner2.jpg", L"Kapak.jpg"}) {
+    fs::copy_file(kSampleDisc / name, share / L"s" / name);
+  }
+  const std::string host1254(host.begin(), host.end());
+  ASSERT_TRUE(fs::exists(L"\\\\" + host + L"\\s\\Banner1.jpg")) << "Wine reaches no UNC name";
+
+  WriteConfig("[Banner1]\r\nPicture=\\\\" + host1254 +
+              "\\s\\Banner1.jpg\r\n[Banner2]\r\nPicture=//" + host1254 +
+              "/s/Banner2.jpg\r\n[Cover]\r\nPicture=\\\\?\\UNC\\" + host1254 +
+              "\\s\\Kapak.jpg\r\n");
+  LauncherProcess& launcher = Start();
+  const HWND main = launcher.MainWindow();
+  ASSERT_TRUE(main) << kNoMainWindow << launcher.State();
+  const std::vector<HWND> panels = e2e::ChildrenOfClass(main, L"TsPanel");
+  ASSERT_EQ(panels.size(), 3u);
+  for (HWND panel : panels) EXPECT_EQ(e2e::WindowText(panel), Wide(defaults::kNoPicture));
+}
+
 // ---- One instance
 
 class SecondStartTest : public AutorunProgramTest, public testing::WithParamInterface<bool> {};
