@@ -135,9 +135,10 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
   const int margin = width() - ButtonRect(Part::Minimize).left() + kFrame.buttonGap;
   painter.setPen(ink);
   painter.setFont(font());
+  const QString shownTitle = WrittenWindowTitle(windowTitle());
   painter.drawText(
       QRect(margin, kFrame.border, width() - 2 * margin, kFrame.titleHeight), Qt::AlignCenter,
-      painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, width() - 2 * margin));
+      painter.fontMetrics().elidedText(shownTitle, Qt::ElideRight, width() - 2 * margin));
   const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
   for (const Part part : {Part::Minimize, Part::Close}) {
     const QRect box = ButtonRect(part);
@@ -275,7 +276,7 @@ QtWindow::QtWindow(const design::Form& form, const skin::SkinLibrary& skins, For
     : skins_(skins), widget_(std::make_unique<FormWidget>(skins, std::move(hooks))) {
   widget_->setObjectName(
       QString::fromLatin1(form.caption.data(), static_cast<qsizetype>(form.caption.size())));
-  widget_->setWindowTitle(ToQString(platform::Text(form.caption)));
+  widget_->setWindowTitle(LiteralWindowTitle(ToQString(platform::Text(form.caption))));
   widget_->SetClientSize(form.clientWidth, form.clientHeight);
   widget_->setFont(ToQFont(form.font));
   QPalette palette = widget_->palette();
@@ -288,7 +289,7 @@ QtWindow::QtWindow(const design::Form& form, const skin::SkinLibrary& skins, For
 void QtWindow::SetClientSize(int width, int height) { widget_->SetClientSize(width, height); }
 
 void QtWindow::SetCaption(const platform::Text& caption) {
-  widget_->setWindowTitle(ToQString(caption));
+  widget_->setWindowTitle(LiteralWindowTitle(ToQString(caption)));
 }
 
 void QtWindow::Close() { widget_->close(); }
