@@ -138,7 +138,10 @@ void QtApplication::ShowMessage(const platform::Text& text, const platform::Text
                                 platform::MessageIcon icon) {
   QWidget* owner = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
+                  LiteralWindowTitle(ToQString(caption)), QString(), QMessageBox::Ok, owner);
+  // Plain before the text arrives: the label reads markup, images and all, as it is given.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(text));
   box.exec();
 }
 

@@ -10,7 +10,7 @@
 namespace qtbackend {
 
 void Hint::SetText(QWidget& widget, const platform::Text& text) {
-  text_ = ToQString(text);
+  text_ = LiteralToolTip(ToQString(text));
   Apply(widget);
 }
 

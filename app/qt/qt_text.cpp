@@ -1,8 +1,17 @@
 #include "app/qt/qt_text.h"
 
+#include <QTextDocument>
+
 #include "platform/cp1254.h"
 
 namespace qtbackend {
+
+namespace {
+
+const QString kModifiedMark = QStringLiteral("[*]");
+const QString kEscapedMark = QStringLiteral("[*][*]");
+
+}  // namespace
 
 QString ToQString(const platform::Text& text) {
   return QString::fromStdU16String(cp1254::ToUtf16(text));
@@ -11,6 +20,22 @@ QString ToQString(const platform::Text& text) {
 platform::Text FromQString(const QString& text) {
   return cp1254::FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                                static_cast<std::size_t>(text.size())));
+}
+
+QString LiteralToolTip(const QString& text) {
+  // The tip label decides as Qt::mightBeRichText does; text that passes it is shown plain.
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
+QString LiteralWindowTitle(const QString& title) {
+  // Qt shows each pair of marks as one mark.
+  return QString(title).replace(kModifiedMark, kEscapedMark);
+}
+
+QString WrittenWindowTitle(const QString& windowTitle) {
+  return QString(windowTitle).replace(kEscapedMark, kModifiedMark);
 }
 
 QFont ToQFont(const design::Font& font) {

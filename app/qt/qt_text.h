@@ -13,6 +13,15 @@ namespace qtbackend {
 QString ToQString(const platform::Text& text);
 // Characters without a Windows-1254 form become '?'.
 platform::Text FromQString(const QString& text);
+
+// Disc texts reach Qt as written, wherever Qt would read something into them.
+// A tool tip has no plain mode and takes what looks like markup for markup: such a text becomes
+// rich text that shows its characters, white space kept; any other text is left as it is.
+QString LiteralToolTip(const QString& text);
+// A window title shows "[*]" where it is written instead of taking it for the modified mark.
+QString LiteralWindowTitle(const QString& title);
+// The title as written, from what LiteralWindowTitle made of it.
+QString WrittenWindowTitle(const QString& windowTitle);
 QFont ToQFont(const design::Font& font);
 QColor ToQColor(const design::Color& color);
 

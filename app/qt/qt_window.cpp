@@ -148,9 +148,10 @@ void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
   const QRect captionBox = ToQRect(kTitleBar.CaptionBox(width()));
   painter.setPen(ink);
   painter.setFont(font());
+  const QString shownTitle = WrittenWindowTitle(windowTitle());
   painter.drawText(
       captionBox, Qt::AlignCenter,
-      painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, captionBox.width()));
+      painter.fontMetrics().elidedText(shownTitle, Qt::ElideRight, captionBox.width()));
   const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
   for (const Part part : {Part::Minimize, Part::Close}) {
     const platform::Box button = kTitleBar.ButtonBox(width(), part);
@@ -297,7 +298,7 @@ QtWindow::QtWindow(const design::Form& form, const skin::SkinLibrary& skins, For
     : skins_(skins), widget_(std::make_unique<FormWidget>(skins, std::move(hooks))) {
   widget_->setObjectName(
       QString::fromLatin1(form.caption.data(), static_cast<qsizetype>(form.caption.size())));
-  widget_->setWindowTitle(ToQString(platform::Text(form.caption)));
+  widget_->setWindowTitle(LiteralWindowTitle(ToQString(platform::Text(form.caption))));
   widget_->SetClientSize(form.clientWidth, form.clientHeight);
   widget_->setFont(ToQFont(form.font));
   QPalette palette = widget_->palette();
@@ -310,7 +311,7 @@ QtWindow::QtWindow(const design::Form& form, const skin::SkinLibrary& skins, For
 void QtWindow::SetClientSize(int width, int height) { widget_->SetClientSize(width, height); }
 
 void QtWindow::SetCaption(const platform::Text& caption) {
-  widget_->setWindowTitle(ToQString(caption));
+  widget_->setWindowTitle(LiteralWindowTitle(ToQString(caption)));
 }
 
 void QtWindow::Close() { widget_->close(); }

@@ -1,10 +1,13 @@
 // The whole launcher on the Qt backend, driven by real key and mouse events on the offscreen
 // platform, with a stand-in xdg-open that records what it was asked to open.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,9 +18,11 @@
 
 #include "app/lifecycle.h"
 #include "app/qt/qt_platform.h"
+#include "app/qt/qt_text.h"
 #include "app/qt/qt_widgets.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
+#include "resources/defaults.h"
 #include "tests/app/qt/qt_test_support.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/temp_folder.h"
@@ -202,6 +207,42 @@ TEST_F(LauncherWindowTest, EmptyConfigurationLaysOutTheBuiltInWindow) {
   fs::create_directories(TEST_ARTIFACT_DIR);
   EXPECT_TRUE(window.grab().save(
       QString::fromStdString((fs::path(TEST_ARTIFACT_DIR) / "launcher_defaults.png").string())));
+}
+
+// Markup in the disc's texts loads nothing: the picture's name in the set-up box and the
+// missing movie's box both name a file as an image source, and that file is never opened.
+TEST_F(LauncherWindowTest, BoxTextsWithMarkupAreShownAsWritten) {
+  Write("Autorun.inf",
+        "[Error]\r\nFileNotFound=<img src=z> yok\r\n[Banner1]\r\nPicture=<img src=z>.jpg\r\n"
+        "URL=\r\n[Movie]\r\nFile01=Yok.avi\r\n");
+  Write("<img src=z>.jpg", "GIF89a");
+  Write("z", "");
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, (disc_ / "z").c_str(), IN_OPEN), 0);
+
+  std::vector<QString> shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    shown.push_back(label && label->textFormat() == Qt::PlainText ? label->text() : QString());
+    box->accept();
+  });
+  closer.start(10);
+  EXPECT_TRUE(RunWith([&] {
+    QTest::keyClick(&Form(), Qt::Key_Return);
+    Form().close();
+  }));
+
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0].contains("<img src=z>.jpg")) << shown[0].toStdString();
+  EXPECT_EQ(shown[1],
+            qtbackend::ToQString("<img src=z> yok: Yok.avi" + std::string(defaults::kMessageTail)));
+  char events[4096];
+  EXPECT_LT(::read(watch, events, sizeof events), 0) << "the file named as an image was opened";
+  ::close(watch);
 }
 
 }  // namespace
