@@ -14,6 +14,8 @@ inline constexpr std::string_view kErrorCaption = "Hata";
 inline constexpr std::string_view kFileNotFound = "Dosya Bulunamad\xFD";  // "Dosya Bulunamadı"
 inline constexpr std::string_view kNoPicture = "Resim Yok";
 inline constexpr std::string_view kCannotStart = "Ba\xFElat\xFDlamad\xFD";  // "Başlatılamadı"
+// The button of every message box (Windows boxes take the system's language).
+inline constexpr std::string_view kOkText = "Tamam";
 
 inline constexpr std::int32_t kWindowWidth = 488;
 inline constexpr std::int32_t kWindowHeight = 500;

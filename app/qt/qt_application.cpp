@@ -1,5 +1,6 @@
 #include "app/qt/qt_application.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include "app/qt/qt_window.h"
 #include "platform/application_title.h"
 #include "platform/cp1254.h"
+#include "resources/defaults.h"
 
 namespace qtbackend {
 
@@ -139,6 +141,7 @@ void QtApplication::ShowMessage(const platform::Text& text, const platform::Text
   QWidget* owner = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                   ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
+  box.button(QMessageBox::Ok)->setText(ToQString(platform::Text(defaults::kOkText)));
   box.exec();
 }
 

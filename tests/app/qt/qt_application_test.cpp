@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -81,7 +82,7 @@ TEST(ApplicationRunTest, RunShowsTheWindowCentredUntilTerminationIsRequested) {
   }
 }
 
-TEST_F(ApplicationTest, MessageBoxIsModalWithOkOnlyAndShowsWithoutAWindow) {
+TEST_F(ApplicationTest, MessageBoxIsModalWithTamamOnlyAndShowsWithoutAWindow) {
   const struct Case {
     platform::MessageIcon icon;
     QMessageBox::Icon shown;
@@ -99,6 +100,7 @@ TEST_F(ApplicationTest, MessageBoxIsModalWithOkOnlyAndShowsWithoutAWindow) {
       EXPECT_EQ(box->windowTitle(), "Autorun");
       EXPECT_EQ(box->icon(), c.shown);
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+      EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("Tamam"));
       box->accept();
     });
     services_.app.ShowMessage("Dosya bulunamad\xFD: Movie.avi", "Autorun", c.icon);
