@@ -72,6 +72,10 @@ inline constexpr std::string_view kCannotCreateWindow =
 inline constexpr std::string_view kCannotCreateButton =
     "D\xFC\xF0me olu\xFEturulam\xFDyor";  // "Düğme oluşturulamıyor"
 
+// The show mode of every start, SW_SHOWNORMAL: a program's first window takes the mode it is
+// started with, so a movie's player or an installer started hidden would never be seen.
+inline constexpr int kStartShowMode = 1;
+
 inline constexpr std::string_view kPictureExtension = ".jpg";
 inline constexpr std::string_view kMovieExtension = ".avi";
 inline constexpr std::string_view kInstallerExtension = ".exe";

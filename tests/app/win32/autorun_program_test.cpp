@@ -134,7 +134,8 @@ TEST_F(MovieButtonTest, PlayerPlaysTheFirstMovieAndTheLauncherEnds) {
   EXPECT_EQ(arguments[1], L"/play");
   EXPECT_EQ(arguments[2], kMovie);  // quoted, or its blank would have made two arguments
   EXPECT_TRUE(SamePath(start->directory, Disc())) << testing::PrintToString(start->directory);
-  EXPECT_EQ(start->showMode, std::to_wstring(SW_HIDE));
+  EXPECT_EQ(start->showMode, std::to_wstring(SW_SHOWNORMAL));
+  EXPECT_TRUE(start->windowShown) << "the player's window did not show";
   EXPECT_TRUE(launcher.WaitForExit()) << "the launcher still runs after starting the player";
 }
 
@@ -156,6 +157,8 @@ TEST_F(MovieButtonTest, WithoutThePlayerTheMovieOpensWithItsAssociatedProgram) {
   EXPECT_TRUE(SamePath(arguments[0], associated)) << testing::PrintToString(arguments[0]);
   EXPECT_TRUE(SamePath(arguments[1], Disc() / kMovie)) << testing::PrintToString(arguments[1]);
   EXPECT_TRUE(SamePath(start->directory, Disc())) << testing::PrintToString(start->directory);
+  EXPECT_EQ(start->showMode, std::to_wstring(SW_SHOWNORMAL));
+  EXPECT_TRUE(start->windowShown) << "the movie's program's window did not show";
   EXPECT_TRUE(launcher.WaitForExit()) << "the launcher still runs after opening the movie";
 }
 
