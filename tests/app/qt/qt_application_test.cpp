@@ -6,8 +6,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
+#include <string>
 
 #include "tests/app/qt/qt_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace qtbackend::testing {
 namespace {
@@ -80,6 +83,46 @@ TEST(ApplicationRunTest, RunShowsTheWindowCentredUntilTerminationIsRequested) {
     EXPECT_LE((centre - screenCentre).manhattanLength(), 1);
     EXPECT_EQ(designed.Client().size(), QSize(400, 300));
   }
+}
+
+// The offscreen platform with one screen of that size, for as long as it lives.
+class SmallScreen {
+ public:
+  SmallScreen(int width, int height) {
+    folder_.AddFile("screen.json",
+                    "{\"screens\": [{\"name\": \"Small\", \"x\": 0, \"y\": 0, "
+                    "\"width\": " +
+                        std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                        ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}");
+    const std::string platform =
+        "offscreen:configfile=" + (folder_.path() / "screen.json").string();
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  }
+  ~SmallScreen() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+  SmallScreen(const SmallScreen&) = delete;
+  SmallScreen& operator=(const SmallScreen&) = delete;
+
+ private:
+  testsupport::TempFolder folder_{"qt-screen"};
+};
+
+// As a window at 200 % on a small screen: taller than the screen, it shows from the screen's top,
+// title bar and all, and stays centred across it.
+TEST(ApplicationRunTest, WindowTallerThanTheScreenShowsFromItsTop) {
+  const SmallScreen screen(800, 600);
+  QtPlatform qt;
+  auto& app = qt.Application();
+  DesignedWindow designed(app);
+  designed.window->SetClientSize(700, 900);
+  QRect placed;
+  RunAndThen(app, *designed.window, [&] {
+    placed = designed.Form().frameGeometry();
+    app.Terminate();
+  });
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(area, QRect(0, 0, 800, 600)) << "the offscreen platform took no screen size";
+  EXPECT_EQ(placed.top(), area.top());
+  EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 1);
 }
 
 TEST_F(ApplicationTest, MessageBoxIsModalWithTamamOnlyAndShowsWithoutAWindow) {
