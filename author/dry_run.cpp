@@ -7,10 +7,10 @@
 //   Movie button 1 "&1. Bölüm" (MovieButton1)
 //     windows: "C:\Program Files\Windows Media Player\mplayer2.exe" /play "Film\Bolum1.avi"
 //     windows.directory: "<disc>\"
-//     windows.show: hidden (SW_HIDE)
+//     windows.show: normal (SW_SHOWNORMAL)
 //     windows.no-player: "<disc>\Film\Bolum1.avi" with its associated program
 //     windows.no-player.directory: "<disc>\"
-//     windows.no-player.show: hidden (SW_HIDE)
+//     windows.no-player.show: normal (SW_SHOWNORMAL)
 //     linux: "xdg-open" "<disc>/Film/Bolum1.avi"
 //     linux.directory: "<disc>/"
 //     window: ends

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kHide = 0;  // show mode of every start
-
 std::string Quoted(const std::string& argument) { return '"' + argument + '"'; }
 
 }  // namespace
@@ -30,7 +28,7 @@ void TfrmMain::PlayMovie(const std::string& stem) {
   // Quoted, so that names with blanks reach the player as one argument.
   if (ExecuteFile(std::string(platform::kMediaPlayer),
                   std::string(platform::kPlayParameter) + Quoted(movie),
-                  ProgramDir(platform_.system), kHide)) {
+                  ProgramDir(platform_.system), defaults::kStartShowMode)) {
     platform_.app.Terminate();
   } else {
     ShowFileError(defaults::kCannotStart, movie);
@@ -40,7 +38,7 @@ void TfrmMain::PlayMovie(const std::string& stem) {
 void TfrmMain::OpenLink(const std::string& url) {
   if (url.empty()) return;
   platform_.app.Minimize();
-  if (!ExecuteFile(url, {}, {}, kHide)) {
+  if (!ExecuteFile(url, {}, {}, defaults::kStartShowMode)) {
     platform_.app.Restore();
     ShowFileError(defaults::kCannotStart, url);
   }
@@ -58,7 +56,7 @@ void TfrmMain::btnFilterPackClick() {
     return;
   }
   platform_.app.Minimize();
-  if (!ExecuteFile(installer, {}, ProgramDir(platform_.system), kHide)) {
+  if (!ExecuteFile(installer, {}, ProgramDir(platform_.system), defaults::kStartShowMode)) {
     platform_.app.Restore();
     ShowFileError(defaults::kCannotStart, installer);
   }

@@ -95,7 +95,8 @@ class Application {
   // Also the caption of the application's own window (its task-bar entry).
   virtual void SetTitle(const Text& title) = 0;
   virtual std::unique_ptr<Window> CreateForm(const design::Form& form) = 0;
-  // Shows the window centred and dispatches events until termination is requested. Returns at
+  // Shows the window in the screen's work area (platform/window_place.h) and dispatches events
+  // until termination is requested. Returns at
   // once, without showing the window, when termination was requested before.
   virtual void Run(Window& mainWindow) = 0;
   virtual void Terminate() = 0;

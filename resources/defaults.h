@@ -14,6 +14,8 @@ inline constexpr std::string_view kErrorCaption = "Hata";
 inline constexpr std::string_view kFileNotFound = "Dosya Bulunamad\xFD";  // "Dosya Bulunamadı"
 inline constexpr std::string_view kNoPicture = "Resim Yok";
 inline constexpr std::string_view kCannotStart = "Ba\xFElat\xFDlamad\xFD";  // "Başlatılamadı"
+// The button of every message box (Windows boxes take the system's language).
+inline constexpr std::string_view kOkText = "Tamam";
 
 inline constexpr std::int32_t kWindowWidth = 488;
 inline constexpr std::int32_t kWindowHeight = 500;
@@ -69,6 +71,10 @@ inline constexpr std::string_view kCannotCreateWindow =
     "Pencere olu\xFEturulam\xFDyor";  // "Pencere oluşturulamıyor"
 inline constexpr std::string_view kCannotCreateButton =
     "D\xFC\xF0me olu\xFEturulam\xFDyor";  // "Düğme oluşturulamıyor"
+
+// The show mode of every start, SW_SHOWNORMAL: a program's first window takes the mode it is
+// started with, so a movie's player or an installer started hidden would never be seen.
+inline constexpr int kStartShowMode = 1;
 
 inline constexpr std::string_view kPictureExtension = ".jpg";
 inline constexpr std::string_view kMovieExtension = ".avi";

@@ -1,5 +1,6 @@
 #include "app/qt/qt_application.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
@@ -12,6 +13,8 @@
 #include "app/qt/qt_window.h"
 #include "platform/application_title.h"
 #include "platform/cp1254.h"
+#include "platform/window_place.h"
+#include "resources/defaults.h"
 
 namespace qtbackend {
 
@@ -52,12 +55,16 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void CentreOnPrimaryScreen(QWidget& window) {
-  QRect client(QPoint(), window.size());
+// The window draws its own frame: its geometry is all of it.
+void PlaceOnPrimaryScreen(QWidget& window) {
+  QRect box(QPoint(), window.size());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    client.moveCenter(screen->availableGeometry().center());
+    const QRect area = screen->availableGeometry();
+    const platform::Box placed = platform::PlaceWindow(
+        {area.x(), area.y(), area.width(), area.height()}, box.width(), box.height());
+    box.moveTopLeft(QPoint(placed.left, placed.top));
   }
-  window.setGeometry(client);
+  window.setGeometry(box);
 }
 
 }  // namespace
@@ -102,7 +109,7 @@ void QtApplication::Run(platform::Window& mainWindow) {
   if (terminated_) return;
   QWidget& window = dynamic_cast<QtWindow&>(mainWindow).widget();
   mainWindow_ = &window;
-  CentreOnPrimaryScreen(window);
+  PlaceOnPrimaryScreen(window);
   window.show();
   if (terminated_) return;
   running_ = true;
@@ -142,6 +149,7 @@ void QtApplication::ShowMessage(const platform::Text& text, const platform::Text
   // Plain before the text arrives: the label reads markup, images and all, as it is given.
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQString(text));
+  box.button(QMessageBox::Ok)->setText(ToQString(platform::Text(defaults::kOkText)));
   box.exec();
 }
 

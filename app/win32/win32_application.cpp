@@ -9,6 +9,7 @@
 #include "app/win32/wide_text.h"
 #include "app/win32/win32_window.h"
 #include "platform/application_title.h"
+#include "platform/window_place.h"
 #include "resources/defaults.h"
 
 namespace win32 {
@@ -24,21 +25,28 @@ HICON ProgramIcon(HINSTANCE instance) {
   return ::LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-POINT ScreenCentre() {
+// The primary screen without its task bars.
+RECT WorkArea() {
   RECT work{};
   if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) {
     work = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
   }
+  return work;
+}
+
+POINT ScreenCentre() {
+  const RECT work = WorkArea();
   return {(work.left + work.right) / 2, (work.top + work.bottom) / 2};
 }
 
-void CentreOnScreen(HWND window) {
+void PlaceOnScreen(HWND window) {
   RECT frame{};
   ::GetWindowRect(window, &frame);
-  const POINT centre = ScreenCentre();
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  ::SetWindowPos(window, nullptr, centre.x - width / 2, centre.y - height / 2, 0, 0,
+  const RECT work = WorkArea();
+  const platform::Box placed =
+      platform::PlaceWindow({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                            frame.right - frame.left, frame.bottom - frame.top);
+  ::SetWindowPos(window, nullptr, placed.left, placed.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -87,7 +95,7 @@ std::unique_ptr<platform::Window> Win32Application::CreateForm(const design::For
 void Win32Application::Run(platform::Window& mainWindow) {
   if (terminated_) return;
   mainWindow_ = dynamic_cast<Win32Window&>(mainWindow).Handle();
-  CentreOnScreen(mainWindow_);
+  PlaceOnScreen(mainWindow_);
   ::ShowWindow(mainWindow_, SW_SHOWNORMAL);
   ::SetForegroundWindow(mainWindow_);
   running_ = true;

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             "Cover (imgCover)",
             {"windows: \"http://example.com/film\"", "windows.directory: current",
-             "windows.show: hidden (SW_HIDE)", "linux: \"xdg-open\" \"http://example.com/film\"",
+             "windows.show: normal (SW_SHOWNORMAL)", "linux: \"xdg-open\" \"http://example.com/film\"",
              "linux.directory: current", "window: minimized"}},
         // With the player, the command line; without it (current Windows), the movie by its path
         // from the program folder; on Linux, the file found in another letter case.
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Movie button 1 \"&Oynat\" (MovieButton1)",
             {"windows: \"C:\\Program Files\\Windows Media Player\\mplayer2.exe\" /play "
              "\"Filmler\\Film Bir.avi\"",
-             "windows.directory: \"<disc>\\\"", "windows.show: hidden (SW_HIDE)",
+             "windows.directory: \"<disc>\\\"", "windows.show: normal (SW_SHOWNORMAL)",
              "windows.no-player: \"<disc>\\Filmler\\Film Bir.avi\" with its associated program",
              "windows.no-player.directory: \"<disc>\\\"",
-             "windows.no-player.show: hidden (SW_HIDE)",
+             "windows.no-player.show: normal (SW_SHOWNORMAL)",
              "linux: \"xdg-open\" \"<disc>/filmler/FILM BIR.AVI\"", "linux.directory: \"<disc>/\"",
              "window: ends"}},
         ActionCase{"MissingMovie",
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Kur/Setup.exe"},
             "Installer \"&DivX Yükle\" (btnFilterPack)",
             {"windows: \"Kur\\Setup.exe\"", "windows.directory: \"<disc>\\\"",
-             "windows.show: hidden (SW_HIDE)", "linux: \"xdg-open\" \"<disc>/Kur/Setup.exe\"",
+             "windows.show: normal (SW_SHOWNORMAL)", "linux: \"xdg-open\" \"<disc>/Kur/Setup.exe\"",
              "linux.directory: \"<disc>/\"", "window: minimized"}},
         ActionCase{
             "MissingInstaller",
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "Lower banner (imgBanner2)",
                    {"windows: \"-x\"", "windows.directory: current",
-                    "windows.show: hidden (SW_HIDE)", "linux: nothing starts", "window: minimized",
+                    "windows.show: normal (SW_SHOWNORMAL)", "linux: nothing starts", "window: minimized",
                     "linux.box: \"Başlatılamadı: -x   \" under \"Hata\"", "linux.window: stays"}},
         ActionCase{"Close",
                    "[Close]\nText=&\xC7\xFDk\n",

@@ -8,10 +8,11 @@ using Log = std::vector<std::string>;
 
 constexpr const char* kPlayer = "C:\\Program Files\\Windows Media Player\\mplayer2.exe";
 
+// Every start asks for show mode 1, SW_SHOWNORMAL: what it starts shows its window.
 class LaunchActionsTest : public FormFixture {
  protected:
   std::string PlayerEntry(const std::string& movie) const {
-    return std::string("shell(") + kPlayer + "|/play \"" + movie + "\"|/disc/|0)";
+    return std::string("shell(") + kPlayer + "|/play \"" + movie + "\"|/disc/|1)";
   }
 };
 
@@ -75,9 +76,9 @@ TEST_F(LaunchActionsTest, BannerAndCoverLinksMinimizeThenOpen) {
   rec.Click("imgBanner1");
   rec.Click("imgBanner2");
   rec.Click("imgCover");
-  EXPECT_EQ(LogFrom("app.Minimize"), (Log{"app.Minimize", "shell(http://www.example.com/|||0)",
-                                          "app.Minimize", "shell(http://example.org/2|||0)",
-                                          "app.Minimize", "shell(http://example.org/kapak|||0)"}));
+  EXPECT_EQ(LogFrom("app.Minimize"), (Log{"app.Minimize", "shell(http://www.example.com/|||1)",
+                                          "app.Minimize", "shell(http://example.org/2|||1)",
+                                          "app.Minimize", "shell(http://example.org/kapak|||1)"}));
   EXPECT_FALSE(rec.terminated);
 }
 
@@ -93,7 +94,7 @@ TEST_F(LaunchActionsTest, InstallerStartsMinimizedAndTheLauncherStays) {
   rec.files["Codec\\Kur.exe"] = "";
   Start("[Filter]\nPack=Codec\\Kur.exe\n");
   rec.Click("btnFilterPack");
-  EXPECT_EQ(LogFrom("app.Minimize"), (Log{"app.Minimize", "shell(Codec\\Kur.exe||/disc/|0)"}));
+  EXPECT_EQ(LogFrom("app.Minimize"), (Log{"app.Minimize", "shell(Codec\\Kur.exe||/disc/|1)"}));
   EXPECT_FALSE(rec.terminated);
 }
 
@@ -135,7 +136,7 @@ TEST_F(LaunchActionsTest, FailedLinkOrInstallerStartRestoresTheWindow) {
   Start("");
   rec.Click("imgBanner1");
   EXPECT_EQ(LogFrom("app.Minimize"),
-            (Log{"app.Minimize", "shell(http://www.example.com/|||0)", "app.Restore",
+            (Log{"app.Minimize", "shell(http://www.example.com/|||1)", "app.Restore",
                  "app.MessageBox(Ba\xFElat\xFDlamad\xFD: http://www.example.com/   |Hata|None)"}));
   rec.Click("btnFilterPack");
   EXPECT_EQ(rec.messages.back().text, "Ba\xFElat\xFDlamad\xFD: FiltrePaketi.exe   ");

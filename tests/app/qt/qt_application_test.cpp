@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
+#include <string>
 
 #include "tests/app/qt/qt_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace qtbackend::testing {
 namespace {
@@ -81,7 +85,47 @@ TEST(ApplicationRunTest, RunShowsTheWindowCentredUntilTerminationIsRequested) {
   }
 }
 
-TEST_F(ApplicationTest, MessageBoxIsModalWithOkOnlyAndShowsWithoutAWindow) {
+// The offscreen platform with one screen of that size, for as long as it lives.
+class SmallScreen {
+ public:
+  SmallScreen(int width, int height) {
+    folder_.AddFile("screen.json",
+                    "{\"screens\": [{\"name\": \"Small\", \"x\": 0, \"y\": 0, "
+                    "\"width\": " +
+                        std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                        ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}");
+    const std::string platform =
+        "offscreen:configfile=" + (folder_.path() / "screen.json").string();
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  }
+  ~SmallScreen() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+  SmallScreen(const SmallScreen&) = delete;
+  SmallScreen& operator=(const SmallScreen&) = delete;
+
+ private:
+  testsupport::TempFolder folder_{"qt-screen"};
+};
+
+// As a window at 200 % on a small screen: taller than the screen, it shows from the screen's top,
+// title bar and all, and stays centred across it.
+TEST(ApplicationRunTest, WindowTallerThanTheScreenShowsFromItsTop) {
+  const SmallScreen screen(800, 600);
+  QtPlatform qt;
+  auto& app = qt.Application();
+  DesignedWindow designed(app);
+  designed.window->SetClientSize(700, 900);
+  QRect placed;
+  RunAndThen(app, *designed.window, [&] {
+    placed = designed.Form().frameGeometry();
+    app.Terminate();
+  });
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(area, QRect(0, 0, 800, 600)) << "the offscreen platform took no screen size";
+  EXPECT_EQ(placed.top(), area.top());
+  EXPECT_LE(std::abs(placed.center().x() - area.center().x()), 1);
+}
+
+TEST_F(ApplicationTest, MessageBoxIsModalWithTamamOnlyAndShowsWithoutAWindow) {
   const struct Case {
     platform::MessageIcon icon;
     QMessageBox::Icon shown;
@@ -99,6 +143,7 @@ TEST_F(ApplicationTest, MessageBoxIsModalWithOkOnlyAndShowsWithoutAWindow) {
       EXPECT_EQ(box->windowTitle(), "Autorun");
       EXPECT_EQ(box->icon(), c.shown);
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+      EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("Tamam"));
       box->accept();
     });
     services_.app.ShowMessage("Dosya bulunamad\xFD: Movie.avi", "Autorun", c.icon);

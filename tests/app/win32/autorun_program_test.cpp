@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -134,7 +135,8 @@ TEST_F(MovieButtonTest, PlayerPlaysTheFirstMovieAndTheLauncherEnds) {
   EXPECT_EQ(arguments[1], L"/play");
   EXPECT_EQ(arguments[2], kMovie);  // quoted, or its blank would have made two arguments
   EXPECT_TRUE(SamePath(start->directory, Disc())) << testing::PrintToString(start->directory);
-  EXPECT_EQ(start->showMode, std::to_wstring(SW_HIDE));
+  EXPECT_EQ(start->showMode, std::to_wstring(SW_SHOWNORMAL));
+  EXPECT_TRUE(start->windowShown) << "the player's window did not show";
   EXPECT_TRUE(launcher.WaitForExit()) << "the launcher still runs after starting the player";
 }
 
@@ -156,6 +158,8 @@ TEST_F(MovieButtonTest, WithoutThePlayerTheMovieOpensWithItsAssociatedProgram) {
   EXPECT_TRUE(SamePath(arguments[0], associated)) << testing::PrintToString(arguments[0]);
   EXPECT_TRUE(SamePath(arguments[1], Disc() / kMovie)) << testing::PrintToString(arguments[1]);
   EXPECT_TRUE(SamePath(start->directory, Disc())) << testing::PrintToString(start->directory);
+  EXPECT_EQ(start->showMode, std::to_wstring(SW_SHOWNORMAL));
+  EXPECT_TRUE(start->windowShown) << "the movie's program's window did not show";
   EXPECT_TRUE(launcher.WaitForExit()) << "the launcher still runs after opening the movie";
 }
 
@@ -397,6 +401,66 @@ INSTANTIATE_TEST_SUITE_P(AutorunProgramTest, CloseTest,
                          [](const testing::TestParamInfo<CloseBy>& info) {
                            return std::string(Name(info.param));
                          });
+
+// ---- Placement
+
+// The density of the programs started while it lives, as the display settings set it.
+class SystemDpi {
+ public:
+  explicit SystemDpi(DWORD dpi) {
+    DWORD size = sizeof(previous_);
+    hadValue_ = ::RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr,
+                               &previous_, &size) == ERROR_SUCCESS;
+    Set(dpi);
+  }
+  ~SystemDpi() {
+    if (hadValue_) {
+      Set(previous_);
+    } else {
+      ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+  }
+  SystemDpi(const SystemDpi&) = delete;
+  SystemDpi& operator=(const SystemDpi&) = delete;
+
+ private:
+  static constexpr wchar_t kKey[] = L"Control Panel\\Desktop";
+  static constexpr wchar_t kValue[] = L"LogPixels";
+  static void Set(DWORD dpi) {
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &dpi, sizeof(dpi));
+  }
+  DWORD previous_ = 0;
+  bool hadValue_ = false;
+};
+
+// At 200 % the window is taller than the 1280 x 1024 screen: its title bar stays on the screen.
+TEST_F(AutorunProgramTest, TallerThanTheScreenTheWindowShowsFromTheWorkAreasTop) {
+  const SystemDpi dpi(192);
+  WriteConfig("");
+  LauncherProcess& launcher = Start();
+  const HWND main = launcher.MainWindow();
+  ASSERT_TRUE(main) << kNoMainWindow << launcher.State();
+
+  // In the screen's own pixels, not scaled to this program's density.
+  const DPI_AWARENESS_CONTEXT previous =
+      ::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+  const SIZE client = e2e::ClientSize(main);
+  RECT window{};
+  ::GetWindowRect(main, &window);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ::GetMonitorInfoW(::MonitorFromWindow(main, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  ::SetThreadDpiAwarenessContext(previous);
+
+  ASSERT_EQ(client.cy, 2 * defaults::kWindowHeight) << "not shown at 200 %";
+  const RECT& work = monitor.rcWork;
+  ASSERT_GT(window.bottom - window.top, work.bottom - work.top) << "the window fits the screen";
+  EXPECT_EQ(window.top, work.top);
+  // Centred across, close button and all.
+  EXPECT_GE(window.left, work.left);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_LE(std::abs((window.left - work.left) - (work.right - window.right)), 1);
+}
 
 // ---- The window as set up
 

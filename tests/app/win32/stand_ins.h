@@ -29,6 +29,7 @@ class StandInLog {
     std::wstring commandLine;
     std::wstring directory;
     std::wstring showMode;  // a number, or "-" when the start gave none
+    bool windowShown = false;
   };
   std::optional<Start> WaitForStart(std::chrono::milliseconds timeout) const;
 
