@@ -4,16 +4,19 @@ namespace platform {
 
 namespace {
 
-int PlaceAlong(int areaStart, int areaSize, int size) {
-  if (size > areaSize) return areaStart;
-  return static_cast<int>(areaStart + (static_cast<long long>(areaSize) - size) / 2);
+// Centred where it fits; otherwise the start (top) or the end (right, where the close button is)
+// kept inside the area.
+int PlaceAlong(int areaStart, int areaSize, int size, bool keepEnd) {
+  const long long room = static_cast<long long>(areaSize) - size;
+  if (room >= 0) return static_cast<int>(areaStart + room / 2);
+  return static_cast<int>(keepEnd ? areaStart + room : areaStart);
 }
 
 }  // namespace
 
 Box PlaceWindow(const Box& workArea, int width, int height) {
-  return {PlaceAlong(workArea.left, workArea.width, width),
-          PlaceAlong(workArea.top, workArea.height, height), width, height};
+  return {PlaceAlong(workArea.left, workArea.width, width, true),
+          PlaceAlong(workArea.top, workArea.height, height, false), width, height};
 }
 
 }  // namespace platform

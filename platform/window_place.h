@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// The box of a window of that outer size: centred where it fits; along a side where it does not,
-// from the area's start, so that its title bar stays on the screen and, whenever the window is
-// no wider than the area, its close button too.
+// The box of a window of that outer size: centred where it fits; taller than the area, from its
+// top, and wider, up to its right edge, so that the title bar and the close button at its right
+// end stay on the screen.
 Box PlaceWindow(const Box& workArea, int width, int height);
 
 }  // namespace platform
