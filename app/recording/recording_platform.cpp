@@ -292,10 +292,20 @@ bool RecordingPlatform::FileExists(const platform::Text& path) const {
 }
 
 std::optional<std::string> RecordingPlatform::ReadFile(const platform::Text& path) const {
+  wholeReads.push_back(path);
   if (realFiles) return realFiles->read(path);
   const auto found = files.find(path);
   if (found == files.end()) return std::nullopt;
   return found->second;
+}
+
+platform::BoundedFile RecordingPlatform::ReadFile(const platform::Text& path,
+                                                  std::uint64_t maxBytes) const {
+  if (realFiles) return realFiles->readUpTo(path, maxBytes);
+  const auto found = files.find(path);
+  if (found == files.end()) return {};
+  platform::MemorySource source(found->second);
+  return platform::ReadAtMost(source, found->second.size(), maxBytes);
 }
 
 bool RecordingPlatform::OpenWithShell(const platform::ShellRequest& request) {

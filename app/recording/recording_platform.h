@@ -56,8 +56,11 @@ class RecordingPlatform : public platform::Application,
   struct FileAccess {
     std::function<bool(const std::string& path)> exists;
     std::function<std::optional<std::string>(const std::string& path)> read;
+    std::function<platform::BoundedFile(const std::string& path, std::uint64_t maxBytes)> readUpTo;
   };
   std::optional<FileAccess> realFiles;
+  // The paths read whole, without a bound, in order.
+  mutable std::vector<std::string> wholeReads;
   // Pictures whose JPEG header is sound but whose data the decoder fails on when the window is
   // first drawn (in Run).
   std::set<std::string> undecodable;
@@ -102,6 +105,7 @@ class RecordingPlatform : public platform::Application,
   // platform::System
   bool FileExists(const platform::Text& path) const override;
   std::optional<std::string> ReadFile(const platform::Text& path) const override;
+  platform::BoundedFile ReadFile(const platform::Text& path, std::uint64_t maxBytes) const override;
   platform::Text ProgramPath() const override { return programPath; }
   char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest& request) override;
