@@ -24,16 +24,17 @@ bool LooksLikeUtf8(std::string_view text) {
   return beyondAscii;
 }
 
-// Calls onCharacter(char32_t) for each character of a UTF-8 or UTF-16 LE text.
+// Calls onCharacter(char32_t) for each character of a UTF-8 or UTF-16 text.
 template <class OnCharacter>
-void ForEachCharacter(std::string_view text, bool utf16, OnCharacter&& onCharacter) {
-  if (!utf16) {
+void ForEachCharacter(std::string_view text, IniEncoding::Kind kind, OnCharacter&& onCharacter) {
+  if (kind == IniEncoding::Kind::Utf8) {
     for (std::size_t at = 0; at < text.size();)
       onCharacter(cp1254::NextUtf8(text, at).value_or(kMalformed));
     return;
   }
+  const auto next = kind == IniEncoding::Kind::Utf16Be ? cp1254::NextUtf16Be : cp1254::NextUtf16Le;
   for (std::size_t unit = 0; unit < text.size() / 2;) {
-    onCharacter(cp1254::NextUtf16Le(text, unit).value_or(kMalformed));
+    onCharacter(next(text, unit).value_or(kMalformed));
   }
 }
 
@@ -80,7 +81,7 @@ class LineWalk {
 };
 
 // A text with a byte-order mark: characters the reader turns into '?'.
-void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16) {
+void CheckUnshownCharacters(TextCheck& check, std::string_view text, IniEncoding::Kind kind) {
   LineWalk walk(check.lines);
   int line = 1;
   bool afterCr = false;
@@ -106,7 +107,7 @@ void CheckUnshownCharacters(TextCheck& check, std::string_view text, bool utf16)
     }
     ++line;
   };
-  ForEachCharacter(text, utf16, [&](char32_t character) {
+  ForEachCharacter(text, kind, [&](char32_t character) {
     if (character == '\n' && afterCr) {
       afterCr = false;
       return;
@@ -157,8 +158,7 @@ void CheckEncoding(TextCheck& check) {
   if (encoding.kind == IniEncoding::Kind::Cp1254) {
     CheckUtf8WithoutMark(check);
   } else {
-    CheckUnshownCharacters(check, bytes.substr(encoding.markSize),
-                           encoding.kind == IniEncoding::Kind::Utf16Le);
+    CheckUnshownCharacters(check, bytes.substr(encoding.markSize), encoding.kind);
   }
 }
 

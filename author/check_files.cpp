@@ -4,17 +4,19 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/skins/skin_library.h"
 #include "author/capped_findings.h"
 #include "author/check_text.h"
 #include "author/disc_elements.h"
 #include "author/disc_files.h"
+#include "author/disc_paths.h"
 #include "author/setup_reads.h"
 #include "author/text.h"
-#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/movie_buttons.h"
 #include "platform/cp1254.h"
 #include "platform/jpeg_header.h"
+#include "resources/defaults.h"
 
 namespace author {
 
@@ -35,6 +37,25 @@ std::string Spelled(const std::string& path) {
     spelled += part;
   }
   return spelled;
+}
+
+// Where a path off the disc leads, for "the viewer's machine would open ...".
+std::string Destination(const std::string& path, const OffDisc& off) {
+  switch (off.kind) {
+    case OffDisc::Kind::Parent:
+      return Concat({Quoted(off.where), ", above the disc's root folder"});
+    case OffDisc::Kind::Rooted:
+      return Concat({Quoted(path), " at the root of the current drive, and on Linux ",
+                     InQuotes(Spelled(path)), " at the root of the system"});
+    case OffDisc::Kind::Drive:
+      return Concat({Quoted(path), " on its own drive ", Shown(off.where)});
+    case OffDisc::Kind::Network:
+      return Concat({Quoted(path), " from the network computer ", Quoted(off.where),
+                     ", and on Linux ", InQuotes(Spelled(path))});
+    case OffDisc::Kind::Device:
+      return Concat({Quoted(path), ", a device of its own"});
+  }
+  return Quoted(path);
 }
 
 // Another spelling of the same name, as the launcher's lookup without letter case matches it.
@@ -116,6 +137,7 @@ class FileChecks {
         missingPictures_(findings, "missing pictures"),
         missingMovies_(findings, "missing movies"),
         missingInstallers_(findings, "missing installers"),
+        offDisc_(findings, "paths that leave the disc"),
         otherCase_(findings, "files found in another letter case"),
         notJpeg_(findings, "pictures that are not JPEG"),
         larger_(findings, "pictures larger than their frames"),
@@ -180,6 +202,24 @@ class FileChecks {
     });
   }
 
+  // The launcher takes a skin only from a folder of its own in Skins, so a name leading elsewhere
+  // opens nothing there.
+  void Skin() {
+    const std::string& name = LauncherSettings.SkinName;
+    std::optional<OffDisc> off = LeavesDisc(name);
+    if (off && off->kind == OffDisc::Kind::Parent) {
+      off = LeavesDisc(Concat({skin::kSkinFolder, "\\", name}));
+    }
+    if (!off) return;
+    Add(offDisc_, "Window", "Skin", Severity::Warning, [&] {
+      return Concat({Subject("Window", "Skin", false), " leaves the disc, for ",
+                     Destination(name, *off),
+                     ": the launcher takes skins only from its Skins folder, so the window has the "
+                     "built-in skin ",
+                     Quoted(run_.platform.activeSkin)});
+    });
+  }
+
   void Installer() {
     if (!run_.platform.Get("btnFilterPack").visible) return;
     const std::string file =
@@ -227,6 +267,13 @@ class FileChecks {
                        "\", so it looks for ", Quoted(file)});
       });
     }
+    if (const std::optional<OffDisc> off = LeavesDisc(file)) {
+      Add(offDisc_, section, key, Severity::Warning, [&] {
+        return Concat({Subject(section, key, false),
+                       " leaves the disc: the viewer's machine would open ",
+                       Destination(file, *off)});
+      });
+    }
     const FileState& state = State(file);
     if (!state.exists) {
       Add(missing, section, key, missingSeverity, [&] {
@@ -261,6 +308,7 @@ class FileChecks {
   FindingsOfAKind missingPictures_;
   FindingsOfAKind missingMovies_;
   FindingsOfAKind missingInstallers_;
+  FindingsOfAKind offDisc_;
   FindingsOfAKind otherCase_;
   FindingsOfAKind notJpeg_;
   FindingsOfAKind larger_;
@@ -281,6 +329,7 @@ void CheckFiles(DiscRun& run, const SetupReads& reads, CappedFindings& findings)
     if (buttons[i]) checks.Movie(i);
   }
   checks.Installer();
+  checks.Skin();
 }
 
 }  // namespace author

@@ -9,7 +9,8 @@
 namespace author {
 
 // Pictures, movies and the installer: their names as the launcher turns them into paths, and
-// whether each is there, in which letter case, and of its kind.
+// whether each is there, in which letter case, and of its kind; these and the skin, whether their
+// path leaves the disc.
 void CheckFiles(DiscRun& run, const SetupReads& reads, CappedFindings& findings);
 
 // Boxes outside the client area, boxes that overlap, buttons sharing one box.

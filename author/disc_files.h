@@ -15,6 +15,7 @@ namespace author {
 // The launcher's own file test and read.
 bool FileExists(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
+platform::BoundedFile ReadFile(const std::string& path, std::uint64_t maxBytes);
 // The regular file for reading parts of it, as the launcher opens a picture; null when it is
 // missing or cannot be read.
 std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path);

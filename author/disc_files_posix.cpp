@@ -9,6 +9,10 @@ bool FileExists(const std::string& path) { return posix::FileExists(path); }
 
 std::optional<std::string> ReadFile(const std::string& path) { return posix::ReadFile(path); }
 
+platform::BoundedFile ReadFile(const std::string& path, std::uint64_t maxBytes) {
+  return posix::ReadFile(path, maxBytes);
+}
+
 std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
   std::optional<posix::FileSource> file = posix::FileSource::OpenOnDisc(path);
   if (!file) return nullptr;

@@ -15,6 +15,10 @@ bool FileExists(const std::string& path) { return win32::FileExists(path); }
 
 std::optional<std::string> ReadFile(const std::string& path) { return win32::ReadWholeFile(path); }
 
+platform::BoundedFile ReadFile(const std::string& path, std::uint64_t maxBytes) {
+  return win32::ReadWholeFile(path, maxBytes);
+}
+
 std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
   std::optional<win32::FileSource> file = win32::FileSource::Open(path);
   if (!file) return nullptr;

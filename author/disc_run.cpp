@@ -2,9 +2,9 @@
 
 #include "app/lifecycle.h"
 #include "author/disc_files.h"
-#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
+#include "resources/defaults.h"
 
 namespace author {
 
@@ -38,7 +38,9 @@ DiscRun::DiscRun(const std::filesystem::path& folder)
     : folder_(folder), services_(platform.Services()) {
   LauncherSettings.Clear();
   platform.programPath = std::string(kProgramPath);
-  platform.realFiles = recording::RecordingPlatform::FileAccess{FileExists, ReadFile};
+  platform.realFiles = recording::RecordingPlatform::FileAccess{
+      FileExists, [](const std::string& path) { return ReadFile(path); },
+      [](const std::string& path, std::uint64_t maxBytes) { return ReadFile(path, maxBytes); }};
   const std::string config = ProgramDir(platform) + std::string(defaults::kConfigFile);
   configFound = FileExists(config);
   if (configFound) configBytes = ReadFile(config);

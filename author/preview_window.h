@@ -43,6 +43,10 @@ class PreviewSystem final : public platform::System {
   std::optional<std::string> ReadFile(const platform::Text& path) const override {
     return author::ReadFile(path);
   }
+  platform::BoundedFile ReadFile(const platform::Text& path,
+                                 std::uint64_t maxBytes) const override {
+    return author::ReadFile(path, maxBytes);
+  }
   platform::Text ProgramPath() const override;
   char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest&) override { return false; }

@@ -1,20 +1,28 @@
 #include "disc/autorun_section.h"
 
+#include <optional>
+
 #include "launcher/ini_file.h"
 
 namespace disc {
 
 namespace {
 
-bool IsUtf16Le(std::string_view bytes) { return bytes.starts_with("\xFF\xFE"); }
+// The file's UTF-16 byte order, behind its byte-order mark; nothing for an 8-bit file.
+std::optional<IniEncoding::Kind> Utf16Order(std::string_view bytes) {
+  const IniEncoding::Kind kind = IniEncodingOf(bytes).kind;
+  if (kind == IniEncoding::Kind::Utf16Le || kind == IniEncoding::Kind::Utf16Be) return kind;
+  return std::nullopt;
+}
 
 // The file's characters as code units, whatever their width: enough to see its line ends.
 std::u16string Units(std::string_view bytes) {
   std::u16string units;
-  if (IsUtf16Le(bytes)) {
+  if (const std::optional<IniEncoding::Kind> order = Utf16Order(bytes)) {
+    const int low = *order == IniEncoding::Kind::Utf16Le ? 0 : 1;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                     static_cast<unsigned char>(bytes[i + 1]) << 8);
+      units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i + low]) |
+                                     static_cast<unsigned char>(bytes[i + 1 - low]) << 8);
     }
   } else {
     for (const char c : bytes) units += static_cast<char16_t>(static_cast<unsigned char>(c));
@@ -30,10 +38,11 @@ std::string LineEnd(std::u16string_view units) {
 }
 
 void Append(std::string& bytes, std::string_view ascii) {
-  const bool wide = IsUtf16Le(bytes);
+  const std::optional<IniEncoding::Kind> order = Utf16Order(bytes);
   for (const char c : ascii) {
+    if (order == IniEncoding::Kind::Utf16Be) bytes += '\0';
     bytes += c;
-    if (wide) bytes += '\0';
+    if (order == IniEncoding::Kind::Utf16Le) bytes += '\0';
   }
 }
 

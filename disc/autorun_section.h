@@ -32,7 +32,7 @@ struct AutorunSection {
 
 // Finds [AutoRun] in any letter case by the launcher's own reading of the file; when there is
 // none, appends one naming kWindowsProgram in the file's own encoding (8-bit or UTF-8, UTF-16 LE
-// behind its byte-order mark) and line ends (those of its first line; CRLF when it has none),
+// or BE behind its byte-order mark) and line ends (those of its first line; CRLF when it has none),
 // after a line end of its own when the last line lacks one. No other byte changes.
 AutorunSection AddAutorunSection(std::string bytes);
 

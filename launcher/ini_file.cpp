@@ -81,6 +81,7 @@ std::string IniValueOf(std::string_view text) {
 IniEncoding IniEncodingOf(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return {IniEncoding::Kind::Utf8, 3};
   if (bytes.starts_with("\xFF\xFE")) return {IniEncoding::Kind::Utf16Le, 2};
+  if (bytes.starts_with("\xFE\xFF")) return {IniEncoding::Kind::Utf16Be, 2};
   return {IniEncoding::Kind::Cp1254, 0};
 }
 
@@ -90,6 +91,8 @@ void DecodeIniText(std::string& text) {
     cp1254::FromUtf8InPlace(text, encoding.markSize);
   } else if (encoding.kind == IniEncoding::Kind::Utf16Le) {
     cp1254::FromUtf16LeInPlace(text, encoding.markSize);
+  } else if (encoding.kind == IniEncoding::Kind::Utf16Be) {
+    cp1254::FromUtf16BeInPlace(text, encoding.markSize);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/byte_source.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -28,19 +29,26 @@ std::optional<std::string> Buffer(std::uint64_t size) {
 }  // namespace
 
 std::optional<std::string> ReadAll(ByteSource& source, std::uint64_t size) {
+  return ReadAtMost(source, size, std::numeric_limits<std::uint64_t>::max()).bytes;
+}
+
+BoundedFile ReadAtMost(ByteSource& source, std::uint64_t size, std::uint64_t maxBytes) {
+  if (size > maxBytes) return {std::nullopt, true};
   std::optional<std::string> contents = Buffer(size);
-  if (!contents) return std::nullopt;
+  if (!contents) return {};
   for (std::size_t filled = 0;;) {
     if (filled == contents->size()) {
       // Filled as sized: done unless the source grew meanwhile, which one more byte shows.
       char next;
       const std::optional<std::size_t> count = source.ReadAt(filled, {&next, 1});
-      if (!count) return std::nullopt;
-      if (*count == 0) return contents;
+      if (!count) return {};
+      if (*count == 0) return {std::move(contents), false};
+      if (filled >= maxBytes) return {std::nullopt, true};
       // At least half as much again as read so far, so that a source that keeps growing is still
       // read in linear time.
-      std::optional<std::string> grown = Buffer(filled + filled / 2 + 4096);
-      if (!grown) return std::nullopt;
+      std::optional<std::string> grown =
+          Buffer(std::min<std::uint64_t>(filled + filled / 2 + 4096, maxBytes));
+      if (!grown) return {};
       std::copy_n(contents->data(), filled, grown->data());
       (*grown)[filled++] = next;
       contents.swap(grown);
@@ -48,11 +56,11 @@ std::optional<std::string> ReadAll(ByteSource& source, std::uint64_t size) {
     }
     const std::optional<std::size_t> count =
         source.ReadAt(filled, std::span(*contents).subspan(filled));
-    if (!count) return std::nullopt;
+    if (!count) return {};
     filled += *count;
     if (filled < contents->size()) {
       contents->resize(filled);  // shrunk meanwhile: never reallocates
-      return contents;
+      return {std::move(contents), false};
     }
   }
 }

@@ -33,4 +33,14 @@ class MemorySource : public ByteSource {
 // can be had, so a file too large to hold reads as an unreadable one.
 std::optional<std::string> ReadAll(ByteSource& source, std::uint64_t size);
 
+// A file read whole only when it holds at most a given number of bytes.
+struct BoundedFile {
+  std::optional<std::string> bytes;  // nothing when unreadable or too large
+  bool tooLarge = false;             // more bytes than allowed
+};
+
+// ReadAll for a source of at most `maxBytes`: one whose `size` is larger is refused without a
+// read, and one that turns out larger while it is read is given up at the first byte too many.
+BoundedFile ReadAtMost(ByteSource& source, std::uint64_t size, std::uint64_t maxBytes);
+
 }  // namespace platform

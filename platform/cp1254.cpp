@@ -90,6 +90,24 @@ char16_t Utf16LeUnit(std::string_view bytes, std::size_t i) {
                                static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
 }
 
+// The UTF-16 BE code unit i of `bytes`.
+char16_t Utf16BeUnit(std::string_view bytes, std::size_t i) {
+  return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) << 8 |
+                               static_cast<unsigned char>(bytes[2 * i + 1]));
+}
+
+// text[from..] as UTF-16 units of the byte order `unitOf` reads, in place as Windows-1254.
+template <class UnitOf>
+void FromUtf16InPlace(std::string& text, std::size_t from, const UnitOf& unitOf) {
+  const std::size_t units = (text.size() - std::min(from, text.size())) / 2;
+  const auto unitAt = [&](std::size_t at) {
+    return unitOf(std::string_view(text).substr(from), at);
+  };
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < units;) text[out++] = NextUtf16(unitAt, units, i);  // behind unit i
+  text.resize(out);
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -190,16 +208,19 @@ std::optional<char32_t> NextUtf16Le(std::string_view bytes, std::size_t& unit) {
                        unit);
 }
 
+std::optional<char32_t> NextUtf16Be(std::string_view bytes, std::size_t& unit) {
+  return NextCharacter([&](std::size_t at) { return Utf16BeUnit(bytes, at); }, bytes.size() / 2,
+                       unit);
+}
+
 bool HasForm(char32_t character) { return character == '?' || Encode(character) != '?'; }
 
 void FromUtf16LeInPlace(std::string& text, std::size_t from) {
-  const std::size_t units = (text.size() - std::min(from, text.size())) / 2;
-  const auto unitAt = [&](std::size_t at) {
-    return Utf16LeUnit(std::string_view(text).substr(from), at);
-  };
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < units;) text[out++] = NextUtf16(unitAt, units, i);  // behind unit i
-  text.resize(out);
+  FromUtf16InPlace(text, from, Utf16LeUnit);
+}
+
+void FromUtf16BeInPlace(std::string& text, std::size_t from) {
+  FromUtf16InPlace(text, from, Utf16BeUnit);
 }
 
 char ToLower(char c) {

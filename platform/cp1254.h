@@ -13,11 +13,12 @@ std::string FromUtf8(std::string_view utf8);
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view utf16);
 
-// In place: text[from..] (UTF-8, or UTF-16LE with an odd last byte dropped) is replaced by its
-// Windows-1254 form from text[0] on, as FromUtf8 and FromUtf16 give it; the result is never longer,
-// so a file's buffer is reused. `from` skips a byte-order mark.
+// In place: text[from..] (UTF-8, or UTF-16 LE or BE with an odd last byte dropped) is replaced by
+// its Windows-1254 form from text[0] on, as FromUtf8 and FromUtf16 give it; the result is never
+// longer, so a file's buffer is reused. `from` skips a byte-order mark.
 void FromUtf8InPlace(std::string& text, std::size_t from = 0);
 void FromUtf16LeInPlace(std::string& text, std::size_t from = 0);
+void FromUtf16BeInPlace(std::string& text, std::size_t from = 0);
 
 // One character at a time. NextUtf8 decodes the sequence at utf8[pos] and advances pos; a
 // malformed one yields nothing and consumes its maximal valid prefix (at least one byte).
@@ -26,6 +27,7 @@ void AppendUtf8(std::string& out, char32_t character);
 // NextUtf16Le decodes the character at UTF-16 LE code unit `unit` of `bytes` (an odd last byte
 // dropped) and advances unit; a lone surrogate yields nothing and consumes itself.
 std::optional<char32_t> NextUtf16Le(std::string_view bytes, std::size_t& unit);
+std::optional<char32_t> NextUtf16Be(std::string_view bytes, std::size_t& unit);
 // The character has a byte of its own, not the '?' that stands for any other.
 bool HasForm(char32_t character);
 

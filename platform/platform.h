@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/byte_source.h"
 #include "resources/form_design.h"
 
 namespace platform {
@@ -136,6 +137,8 @@ class System {
   virtual bool FileExists(const Text& path) const = 0;
   // The whole file, or nothing when it cannot be read.
   virtual std::optional<std::string> ReadFile(const Text& path) const = 0;
+  // The whole file when it holds at most maxBytes; a larger one is refused by its size, unread.
+  virtual BoundedFile ReadFile(const Text& path, std::uint64_t maxBytes) const = 0;
   // Full path of the running program file.
   virtual Text ProgramPath() const = 0;
   virtual char PathSeparator() const = 0;

@@ -96,4 +96,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return platform::ReadAll(*file, file->Size());
 }
 
+platform::BoundedFile ReadFile(const std::string& path, std::uint64_t maxBytes) {
+  std::optional<FileSource> file = FileSource::OpenOnDisc(path);
+  if (!file) return {};
+  return platform::ReadAtMost(*file, file->Size(), maxBytes);
+}
+
 }  // namespace posix

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/byte_source.h"
+
 namespace posix {
 
 // The folders a lookup has listed to match a name without regard to letter case, kept for the
@@ -32,5 +34,7 @@ bool FileExists(const std::string& path, FolderListings* listings = nullptr);
 // The whole regular file, or nothing when it is absent, cannot be read or is no regular file (a
 // FIFO or device is neither waited on nor read).
 std::optional<std::string> ReadFile(const std::string& path);
+// The same for a file of at most maxBytes; a larger one is refused by its size, unread.
+platform::BoundedFile ReadFile(const std::string& path, std::uint64_t maxBytes);
 
 }  // namespace posix

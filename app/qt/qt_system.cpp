@@ -13,6 +13,10 @@ std::optional<std::string> QtSystem::ReadFile(const platform::Text& path) const 
   return posix::ReadFile(path);
 }
 
+platform::BoundedFile QtSystem::ReadFile(const platform::Text& path, std::uint64_t maxBytes) const {
+  return posix::ReadFile(path, maxBytes);
+}
+
 platform::Text QtSystem::ProgramPath() const { return posix::ProgramPath(); }
 
 bool QtSystem::OpenWithShell(const platform::ShellRequest& request) {

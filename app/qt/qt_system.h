@@ -14,6 +14,7 @@ class QtSystem : public platform::System {
 
   bool FileExists(const platform::Text& path) const override;
   std::optional<std::string> ReadFile(const platform::Text& path) const override;
+  platform::BoundedFile ReadFile(const platform::Text& path, std::uint64_t maxBytes) const override;
   platform::Text ProgramPath() const override;
   char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest& request) override;

@@ -300,6 +300,16 @@ std::optional<std::string> RecordingPlatform::ReadFile(const platform::Text& pat
   return found->second;
 }
 
+platform::BoundedFile RecordingPlatform::ReadFile(const platform::Text& path,
+                                                  std::uint64_t maxBytes) const {
+  fileRequests.push_back("read(" + path + ", " + std::to_string(maxBytes) + ")");
+  if (realFiles) return realFiles->readUpTo(path, maxBytes);
+  const auto found = files.find(path);
+  if (found == files.end()) return {};
+  platform::MemorySource source(found->second);
+  return platform::ReadAtMost(source, found->second.size(), maxBytes);
+}
+
 bool RecordingPlatform::OpenWithShell(const platform::ShellRequest& request) {
   shellRequests.push_back(request);
   Record("shell(" + request.file + "|" + request.parameters + "|" + request.directory + "|" +

@@ -56,9 +56,11 @@ class RecordingPlatform : public platform::Application,
   struct FileAccess {
     std::function<bool(const std::string& path)> exists;
     std::function<std::optional<std::string>(const std::string& path)> read;
+    std::function<platform::BoundedFile(const std::string& path, std::uint64_t maxBytes)> readUpTo;
   };
   std::optional<FileAccess> realFiles;
-  // Every file test and read, in order: "exists(path)", "read(path)".
+  // Every file test and read, in order: "exists(path)", "read(path)", and a read bounded to N
+  // bytes "read(path, N)".
   mutable std::vector<std::string> fileRequests;
   // Pictures whose JPEG header is sound but whose data the decoder fails on when the window is
   // first drawn (in Run).
@@ -104,6 +106,7 @@ class RecordingPlatform : public platform::Application,
   // platform::System
   bool FileExists(const platform::Text& path) const override;
   std::optional<std::string> ReadFile(const platform::Text& path) const override;
+  platform::BoundedFile ReadFile(const platform::Text& path, std::uint64_t maxBytes) const override;
   platform::Text ProgramPath() const override { return programPath; }
   char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest& request) override;

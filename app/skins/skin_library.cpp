@@ -1,6 +1,8 @@
 #include "app/skins/skin_library.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "app/skins/skin_file.h"
 #include "launcher/ini_file.h"
@@ -41,13 +43,19 @@ bool SkinLibrary::SelectFolder(const Text& name) {
   if (!shown) return false;
   const Text path = platform::ProgramDir(*system_) + *shown;
   if (!system_->FileExists(path)) return false;
-  const TIniFile file(system_->ReadFile(path));
-  auto loaded = std::make_unique<FolderSkin>();
-  loaded->name = name;
-  loaded->skin = ReadSkinFile(file, BuiltinSkin(name), [&](const std::string& fault) {
+  const auto complain = [&](const std::string& fault) {
     // stdio rather than iostreams, which would double the Windows program's size.
     std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(*shown).c_str(), cp1254::ToUtf8(fault).c_str());
-  });
+  };
+  platform::BoundedFile bytes = system_->ReadFile(path, kMaxSkinFileBytes);
+  if (bytes.tooLarge) {
+    complain("larger than " + std::to_string(kMaxSkinFileBytes >> 20) + " MiB: ignored");
+    return false;
+  }
+  const TIniFile file(std::move(bytes.bytes));
+  auto loaded = std::make_unique<FolderSkin>();
+  loaded->name = name;
+  loaded->skin = ReadSkinFile(file, BuiltinSkin(name), complain);
   loaded->skin.name = loaded->name;
   folder_ = std::move(loaded);
   active_ = &folder_->skin;

@@ -1,6 +1,7 @@
 // Skin selection: a skin folder under "Skins" beside the program, else a built-in skin.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace skin {
 // A skin folder is "Skins\<name>" beside the program, holding the skin file "Options.dat".
 inline constexpr std::string_view kSkinFolder = "Skins";
 inline constexpr std::string_view kSkinFile = "Options.dat";
+// A skin file larger than this is ignored unread. Every key of every section at the longest value
+// a read returns, saved as UTF-16, stays under it.
+inline constexpr std::uint64_t kMaxSkinFileBytes = 1 << 20;
 
 // The skin file of the skin folder `name`, relative to the program's directory; nothing when the
 // name would not stay one folder inside the skin folder (a separator, a drive or a parent).

@@ -34,4 +34,10 @@ std::optional<std::string> ReadWholeFile(const platform::Text& path) {
   return platform::ReadAll(*file, file->Size());
 }
 
+platform::BoundedFile ReadWholeFile(const platform::Text& path, std::uint64_t maxBytes) {
+  std::optional<FileSource> file = FileSource::Open(path);
+  if (!file) return {};
+  return platform::ReadAtMost(*file, file->Size(), maxBytes);
+}
+
 }  // namespace win32

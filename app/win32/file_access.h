@@ -15,6 +15,8 @@ bool FileExists(const platform::Text& path);
 // The whole regular file, or nothing when it is absent, unreadable or not a regular file (a
 // directory, a device such as NUL or CON, a pipe).
 std::optional<std::string> ReadWholeFile(const platform::Text& path);
+// The same for a file of at most maxBytes; a larger one is refused by its size, unread.
+platform::BoundedFile ReadWholeFile(const platform::Text& path, std::uint64_t maxBytes);
 
 // The regular file opened for reading, others may read and write it meanwhile; none for anything
 // else.

@@ -33,6 +33,11 @@ std::optional<std::string> Win32System::ReadFile(const platform::Text& path) con
   return ReadWholeFile(path);
 }
 
+platform::BoundedFile Win32System::ReadFile(const platform::Text& path,
+                                            std::uint64_t maxBytes) const {
+  return ReadWholeFile(path, maxBytes);
+}
+
 platform::Text Win32System::ProgramPath() const { return win32::ProgramPath(); }
 
 bool Win32System::OpenWithShell(const platform::ShellRequest& request) {

@@ -12,6 +12,7 @@ class Win32System : public platform::System {
 
   bool FileExists(const platform::Text& path) const override;
   std::optional<std::string> ReadFile(const platform::Text& path) const override;
+  platform::BoundedFile ReadFile(const platform::Text& path, std::uint64_t maxBytes) const override;
   platform::Text ProgramPath() const override;
   char PathSeparator() const override { return '\\'; }
   // ShellExecute, owned by the application's window.

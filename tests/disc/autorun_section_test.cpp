@@ -18,6 +18,18 @@ std::string Wide(std::string_view ascii) {
 
 std::string WideUnits(std::string_view ascii) { return Wide(ascii).substr(2); }
 
+// UTF-16 BE with its byte-order mark, of ASCII text.
+std::string WideBe(std::string_view ascii) {
+  std::string bytes = "\xFE\xFF";
+  for (const char c : ascii) {
+    bytes += '\0';
+    bytes += c;
+  }
+  return bytes;
+}
+
+std::string WideBeUnits(std::string_view ascii) { return WideBe(ascii).substr(2); }
+
 constexpr char kCrlfSection[] = "[AutoRun]\r\nopen=Autorun.exe\r\nicon=Autorun.exe\r\n";
 constexpr char kLfSection[] = "[AutoRun]\nopen=Autorun.exe\nicon=Autorun.exe\n";
 
@@ -44,6 +56,11 @@ TEST(AutorunSectionTest, AppendsTheSectionInTheFilesOwnEncodingAndLineEnds) {
       {"UTF-16 LE, LF", Wide("[Title]\nText=Film\n"),
        Wide("[Title]\nText=Film\n") + WideUnits(kLfSection)},
       {"UTF-16 LE, only its mark", Wide(""), Wide(kCrlfSection)},
+      {"UTF-16 BE, CRLF, no final line end", WideBe("[Title]\r\nText=Film"),
+       WideBe("[Title]\r\nText=Film\r\n") + WideBeUnits(kCrlfSection)},
+      {"UTF-16 BE, LF", WideBe("[Title]\nText=Film\n"),
+       WideBe("[Title]\nText=Film\n") + WideBeUnits(kLfSection)},
+      {"UTF-16 BE, only its mark", WideBe(""), WideBe(kCrlfSection)},
       // Lines the reader does not take as the section's header.
       {"unclosed header", "[AutoRun\r\nopen=x.exe\r\n",
        std::string("[AutoRun\r\nopen=x.exe\r\n") + kCrlfSection},
@@ -68,6 +85,8 @@ TEST(AutorunSectionTest, AnExistingSectionKeepsTheFileByteForByte) {
        "AUTORUN.EXE"},
       {"blanks and quotes", "[ AUTORUN ]\nopen = \"Autorun.exe\"", State::Present, "Autorun.exe"},
       {"UTF-16 LE", Wide("[Title]\r\n[AutoRun]\r\nopen=Autorun.exe"), State::Present,
+       "Autorun.exe"},
+      {"UTF-16 BE", WideBe("[Title]\r\n[AutoRun]\r\nopen=Autorun.exe"), State::Present,
        "Autorun.exe"},
       {"another program", "[AutoRun]\r\nopen=Setup.exe\r\nicon=Setup.exe\r\n", State::OtherProgram,
        "Setup.exe"},

@@ -36,6 +36,7 @@ class FakePlatform : public platform::Application,
 
   bool FileExists(const platform::Text&) const override { return false; }
   std::optional<std::string> ReadFile(const platform::Text&) const override { return {}; }
+  platform::BoundedFile ReadFile(const platform::Text&, std::uint64_t) const override { return {}; }
   platform::Text ProgramPath() const override { return "/disc/Autorun"; }
   char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest&) override { return false; }

@@ -4,11 +4,18 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
+
+// UTF-16 bytes with each unit's two bytes swapped; an odd last byte stays.
+std::string Swapped(std::string bytes) {
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+  return bytes;
+}
 
 // Every byte whose character differs from Latin-1; the undefined ones are the C1 controls.
 constexpr struct {
@@ -116,6 +123,10 @@ TEST(Cp1254, DecodesInPlaceAsTheCopyingFormsDo) {
     std::string text = c.bytes;
     cp1254::FromUtf16LeInPlace(text, 2);
     EXPECT_EQ(text, c.expected) << c.expected;
+    // The same units in big-endian order read the same.
+    text = "\xFE\xFF" + Swapped(c.bytes.substr(2));
+    cp1254::FromUtf16BeInPlace(text, 2);
+    EXPECT_EQ(text, c.expected) << "big-endian " << c.expected;
   }
   // Output catches up with input over a long run: every three bytes give one.
   std::string euros;
@@ -142,7 +153,7 @@ TEST(Cp1254, LowersTurkishLetters) {
 }
 
 // One character at a time, for a tool that names what the reader turns into '?'.
-TEST(Cp1254, DecodesUtf16LeCharactersAndTellsWhichHaveAForm) {
+TEST(Cp1254, DecodesUtf16CharactersAndTellsWhichHaveAForm) {
   const struct {
     const char* name;
     std::string bytes;
@@ -164,6 +175,12 @@ TEST(Cp1254, DecodesUtf16LeCharactersAndTellsWhichHaveAForm) {
       got.push_back(cp1254::NextUtf16Le(c.bytes, unit));
     }
     EXPECT_EQ(got, c.characters) << c.name;
+    const std::string bigEndian = Swapped(c.bytes);
+    got.clear();
+    for (std::size_t unit = 0; unit < bigEndian.size() / 2;) {
+      got.push_back(cp1254::NextUtf16Be(bigEndian, unit));
+    }
+    EXPECT_EQ(got, c.characters) << "big-endian " << c.name;
   }
   for (const char32_t shown : {U'?', U'a', U'\u00FC', U'\u0130', U'\u20AC'}) {
     EXPECT_TRUE(cp1254::HasForm(shown)) << static_cast<unsigned>(shown);

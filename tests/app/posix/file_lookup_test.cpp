@@ -110,12 +110,38 @@ TEST_F(FileLookupTest, ReadFileGivesTheWholeFileOrNothing) {
   EXPECT_EQ(posix::ReadFile("Fifo.inf"), std::nullopt);
 }
 
+TEST_F(FileLookupTest, ABoundedReadRefusesAFileOverTheBound) {
+  constexpr std::uint64_t kBound = 4096;
+  const struct {
+    std::size_t size;
+    bool read;
+  } cases[] = {{0, true}, {kBound - 1, true}, {kBound, true}, {kBound + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string contents(c.size, 'x');
+    tree.AddFile("Options.dat", contents);
+    const platform::BoundedFile file = posix::ReadFile("OPTIONS.DAT", kBound);
+    EXPECT_EQ(file.bytes, c.read ? std::optional(contents) : std::nullopt);
+    EXPECT_EQ(file.tooLarge, !c.read);
+  }
+  for (const char* unreadable : {"Yok.dat", "Resimler"}) {
+    const platform::BoundedFile file = posix::ReadFile(unreadable, kBound);
+    EXPECT_EQ(file.bytes, std::nullopt) << unreadable;
+    EXPECT_FALSE(file.tooLarge) << unreadable;
+  }
+}
+
 TEST(ReadFile, ReadsAFileWhoseSizeFstatDoesNotTell) {
   // Files under /proc report a size of 0 but have contents.
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
   const std::string expected{std::istreambuf_iterator<char>(in), {}};
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(posix::ReadFile("/proc/self/cmdline"), expected);
+  // Its size shows only while it is read, and the bound holds there too.
+  EXPECT_EQ(posix::ReadFile("/proc/self/cmdline", expected.size()).bytes, expected);
+  const platform::BoundedFile cut = posix::ReadFile("/proc/self/cmdline", expected.size() - 1);
+  EXPECT_EQ(cut.bytes, std::nullopt);
+  EXPECT_TRUE(cut.tooLarge);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ namespace {
 void ReadFromDisc(recording::RecordingPlatform& disc, const std::string& root) {
   disc.programPath = root + "/Autorun";
   disc.realFiles = {[](const std::string& path) { return posix::FileExists(path); },
-                    [](const std::string& path) { return posix::ReadFile(path); }};
+                    [](const std::string& path) { return posix::ReadFile(path); },
+                    [](const std::string& path, std::uint64_t maxBytes) {
+                      return posix::ReadFile(path, maxBytes);
+                    }};
 }
 
 TEST(SkinFolderOnDiscTest, IsFoundInAnotherLetterCaseAndWithTurkishLetters) {

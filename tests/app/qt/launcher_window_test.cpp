@@ -40,6 +40,10 @@ class DiscSystem : public platform::System {
   std::optional<std::string> ReadFile(const platform::Text& path) const override {
     return inner_.ReadFile(path);
   }
+  platform::BoundedFile ReadFile(const platform::Text& path,
+                                 std::uint64_t maxBytes) const override {
+    return inner_.ReadFile(path, maxBytes);
+  }
   platform::Text ProgramPath() const override { return programPath_; }
   char PathSeparator() const override { return inner_.PathSeparator(); }
   bool OpenWithShell(const platform::ShellRequest& request) override {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/recording/recording_platform.h"
@@ -117,6 +118,38 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
     EXPECT_EQ(skins.Section("BUTTON")->BevelFor(2), 2) << c.name;
     // A section the file leaves alone is the built-in one.
     EXPECT_EQ(skins.Section("PANEL")->normal.top, BuiltinSection("PANEL").normal.top) << c.name;
+  }
+}
+
+TEST(SkinLibraryTest, ASkinFileOverTheBoundIsIgnoredUnreadWithOneLine) {
+  const std::string path = "/disc/Skins/Dev/Options.dat";
+  const struct Case {
+    const char* name;
+    std::size_t size;  // kDarkSkin, then comment lines up to this size
+    bool used;
+  } cases[] = {
+      {"at the bound", skin::kMaxSkinFileBytes, true},
+      {"one byte over", skin::kMaxSkinFileBytes + 1, false},
+  };
+  for (const Case& c : cases) {
+    recording::RecordingPlatform system;
+    std::string file = kDarkSkin;
+    while (file.size() < c.size)
+      file += std::string(std::min<std::size_t>(79, c.size - file.size() - 1), ';') + "\n";
+    system.files[path] = file;
+    SkinLibrary skins;
+    skins.FindFoldersWith(system);
+    testing::internal::CaptureStderr();
+    skins.SelectSkin("Dev");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(skins.ActiveSkin(), c.used ? "Dev" : kBuiltin) << c.name;
+    EXPECT_EQ(skins.Section(skin::kFormSection)->normal.top == (skin::Color{16, 16, 16}), c.used)
+        << c.name;
+    EXPECT_EQ(errors, c.used ? "" : "Skins/Dev/Options.dat: larger than 1 MiB: ignored\n")
+        << c.name;
+    EXPECT_TRUE(std::find(system.fileRequests.begin(), system.fileRequests.end(),
+                          "read(" + path + ")") == system.fileRequests.end())
+        << c.name;
   }
 }
 

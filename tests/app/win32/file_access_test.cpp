@@ -84,6 +84,27 @@ TEST_F(FileAccessTest, ReadsALargeFileIntoABufferOfItsSize) {
   EXPECT_EQ(read->capacity(), data.size());
 }
 
+TEST_F(FileAccessTest, ABoundedReadRefusesAFileOverTheBound) {
+  constexpr std::uint64_t kBound = 4096;
+  const struct {
+    std::size_t size;
+    bool read;
+  } cases[] = {{0, true}, {kBound - 1, true}, {kBound, true}, {kBound + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string contents(c.size, 'x');
+    folder.AddFile(L"Options.dat", contents);
+    const platform::BoundedFile file = win32::ReadWholeFile("OPTIONS.DAT", kBound);
+    EXPECT_EQ(file.bytes, c.read ? std::optional(contents) : std::nullopt);
+    EXPECT_EQ(file.tooLarge, !c.read);
+  }
+  for (const char* unreadable : {"Yok.dat", "Klasor.inf", "NUL"}) {
+    const platform::BoundedFile file = win32::ReadWholeFile(unreadable, kBound);
+    EXPECT_EQ(file.bytes, std::nullopt) << unreadable;
+    EXPECT_FALSE(file.tooLarge) << unreadable;
+  }
+}
+
 TEST_F(FileAccessTest, ReadsAFileAnotherProgramHasOpenForWriting) {
   const win32::UniqueHandle writer(::CreateFileW(
       (folder.Root() / L"Autorun.inf").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -16,6 +16,10 @@ class DiscFiles : public platform::System {
   std::optional<std::string> ReadFile(const platform::Text& path) const override {
     return win32::ReadWholeFile(path);
   }
+  platform::BoundedFile ReadFile(const platform::Text& path,
+                                 std::uint64_t maxBytes) const override {
+    return win32::ReadWholeFile(path, maxBytes);
+  }
   platform::Text ProgramPath() const override { return root_ + "\\Autorun.exe"; }
   char PathSeparator() const override { return '\\'; }
   bool OpenWithShell(const platform::ShellRequest&) override { return false; }
