@@ -48,6 +48,10 @@ class DiscSystem final : public platform::System {
   std::optional<std::string> ReadFile(const platform::Text& path) const override {
     return posix::ReadFile(path);
   }
+  platform::BoundedFile ReadFile(const platform::Text& path,
+                                 std::uint64_t maxBytes) const override {
+    return posix::ReadFile(path, maxBytes);
+  }
   platform::Text ProgramPath() const override { return (disc / "Autorun").string(); }
   char PathSeparator() const override { return '/'; }
   bool OpenWithShell(const platform::ShellRequest&) override { return shellSucceeds_; }
