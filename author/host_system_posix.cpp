@@ -36,8 +36,7 @@ std::optional<fs::path> FindOnPath(std::string_view name) {
     if (!folder.is_absolute()) continue;
     const fs::path program = folder / name;
     std::error_code error;
-    if (fs::is_regular_file(program, error) && ::access(program.c_str(), X_OK) == 0)
-      return program;
+    if (fs::is_regular_file(program, error) && ::access(program.c_str(), X_OK) == 0) return program;
   }
   return std::nullopt;
 }

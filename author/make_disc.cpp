@@ -134,13 +134,13 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
   if (!out) throw fs::filesystem_error("cannot be written", file, std::error_code());
 }
 
-// A copy of `from` in `to` (a new or empty folder), with symbolic links followed and each file's mode and
-// time kept.
+// A copy of `from` in `to` (a new or empty folder), with symbolic links followed and each file's
+// mode and time kept.
 void CopyTree(const fs::path& from, const fs::path& to) {
   fs::create_directory(to, from);
   std::vector<std::pair<fs::path, fs::path>> folders{{from, to}};
-  for (auto entry = fs::recursive_directory_iterator(
-           from, fs::directory_options::follow_directory_symlink);
+  for (auto entry =
+           fs::recursive_directory_iterator(from, fs::directory_options::follow_directory_symlink);
        entry != fs::recursive_directory_iterator(); ++entry) {
     const fs::path target = to / entry->path().lexically_relative(from);
     if (entry->is_directory()) {
@@ -152,8 +152,12 @@ void CopyTree(const fs::path& from, const fs::path& to) {
       fs::last_write_time(target, entry->last_write_time());
     }
   }
-  // Each folder's time once nothing more is added to it.
-  for (const auto& [source, copy] : folders) fs::last_write_time(copy, fs::last_write_time(source));
+  // Each folder's time once nothing more is added to it, where the system lets it be set (the
+  // C++ library cannot on Windows).
+  for (const auto& [source, copy] : folders) {
+    std::error_code ignored;
+    fs::last_write_time(copy, fs::last_write_time(source), ignored);
+  }
 }
 
 // A new folder of its own beside `place`, removed with what it holds unless kept.
@@ -220,8 +224,9 @@ Plan Refusals(const Options& options) {
   plan.author = fs::canonical(authorArg);
   plan.out = Normal(outArg);
   if (Within(plan.out, plan.author)) {
-    throw Refusal{Utf8(outArg) + ": the folder to burn cannot be the author's folder or lie "
-                                 "inside it"};
+    throw Refusal{Utf8(outArg) +
+                  ": the folder to burn cannot be the author's folder or lie "
+                  "inside it"};
   }
   const fs::file_status out = fs::symlink_status(plan.out);
   if (fs::exists(out) && (!fs::is_directory(out) || !fs::is_empty(plan.out)))
@@ -240,9 +245,10 @@ Plan Refusals(const Options& options) {
     }
   }
 
-  plan.launchers = options.launchers ? fs::absolute(*options.launchers)
-                                     : ToolFolder() / kLaunchersFolder;
-  for (const std::string_view program : {disc::kWindowsProgram, std::string_view("linux/Autorun")}) {
+  plan.launchers =
+      options.launchers ? fs::absolute(*options.launchers) : ToolFolder() / kLaunchersFolder;
+  for (const std::string_view program :
+       {disc::kWindowsProgram, std::string_view("linux/Autorun")}) {
     if (!fs::is_regular_file(plan.launchers / program)) {
       throw Refusal{Utf8(plan.launchers) + ": has no " + Utf8(program) +
                     "; make the launchers with scripts/make-launchers.sh, or name their folder "
@@ -252,8 +258,7 @@ Plan Refusals(const Options& options) {
 
   if (options.iso) {
     plan.iso = Normal(*options.iso);
-    if (fs::exists(fs::symlink_status(*plan.iso)))
-      throw Refusal{Utf8(*options.iso) + ": exists"};
+    if (fs::exists(fs::symlink_status(*plan.iso))) throw Refusal{Utf8(*options.iso) + ": exists"};
     if (Within(*plan.iso, plan.author) || Within(*plan.iso, plan.out))
       throw Refusal{Utf8(*options.iso) + ": the disc image cannot lie in either folder"};
     plan.xorriso = FindOnPath("xorriso");
@@ -289,16 +294,14 @@ void MakeFolder(const Plan& plan, std::ostream& out, std::ostream& err) {
   const std::string program(disc::kWindowsProgram);
   switch (config.state) {
     case disc::AutorunSection::State::Added:
-      out << shownConfig << ": [AutoRun] added (open=" << program << ", icon=" << program
-          << ")\n";
+      out << shownConfig << ": [AutoRun] added (open=" << program << ", icon=" << program << ")\n";
       break;
     case disc::AutorunSection::State::Present:
       out << shownConfig << ": [AutoRun] already starts " << program << '\n';
       break;
     case disc::AutorunSection::State::OtherProgram:
-      err << shownConfig << ": warning: [AutoRun] open=" << cp1254::ToUtf8(config.open)
-          << ", not " << program
-          << ": Windows will not start the launcher; the section is kept as it is\n";
+      err << shownConfig << ": warning: [AutoRun] open=" << cp1254::ToUtf8(config.open) << ", not "
+          << program << ": Windows will not start the launcher; the section is kept as it is\n";
       break;
   }
 
@@ -326,11 +329,30 @@ bool MakeImage(const Plan& plan, std::ostream& out, std::ostream& err) {
   fs::create_directories(plan.iso->parent_path());
   WorkFolder work(*plan.iso);
   const fs::path image = work.path() / "disc.iso";
-  const std::vector<std::string> args{
-      "-no_rc", "-report_about", "WARNING", "-abort_on", "FAILURE", "-local_charset", "UTF-8",
-      "-outdev", Concat({"stdio:", Utf8(image)}), "-volid", label, "-joliet", "on", "-rockridge", "on",
-      "-map", Utf8(plan.out), "/", "-chmod", "0755", Concat({"/", kLinuxStartScript}),
-      "/linux/Autorun", "--", "-end"};
+  const std::vector<std::string> args{"-no_rc",
+                                      "-report_about",
+                                      "WARNING",
+                                      "-abort_on",
+                                      "FAILURE",
+                                      "-local_charset",
+                                      "UTF-8",
+                                      "-outdev",
+                                      Concat({"stdio:", Utf8(image)}),
+                                      "-volid",
+                                      label,
+                                      "-joliet",
+                                      "on",
+                                      "-rockridge",
+                                      "on",
+                                      "-map",
+                                      Utf8(plan.out),
+                                      "/",
+                                      "-chmod",
+                                      "0755",
+                                      Concat({"/", kLinuxStartScript}),
+                                      "/linux/Autorun",
+                                      "--",
+                                      "-end"};
   const std::optional<int> status = RunProgram(*plan.xorriso, args);
   if (status != 0 || !fs::is_regular_file(image)) {
     err << "disc-author: make-disc: " << Utf8(*plan.xorriso)

@@ -17,10 +17,16 @@ char PlainLetter(unsigned char c) {
       "AAAAAAACEEEEIIIIGNOOOOO\0OUUUUISSAAAAAAACEEEEIIIIGNOOOOO\0OUUUUISY";
   if (c >= 0xC0) return kHigh[c - 0xC0];
   switch (c) {
-    case 0x8A: case 0x9A: return 'S';  // Š š
-    case 0x8C: case 0x9C: return 'O';  // Œ œ
-    case 0x9F: return 'Y';             // Ÿ
-    default: return 0;
+    case 0x8A:
+    case 0x9A:
+      return 'S';  // Š š
+    case 0x8C:
+    case 0x9C:
+      return 'O';  // Œ œ
+    case 0x9F:
+      return 'Y';  // Ÿ
+    default:
+      return 0;
   }
 }
 
