@@ -6,6 +6,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-bash "$root/scripts/install-deps.sh" xorriso
 bash "$root/scripts/make-launchers.sh" "$build/author/launchers"
 exec "$build/author/disc-author" make-disc --launchers "$build/author/launchers" "$@"
