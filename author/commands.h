@@ -23,6 +23,9 @@ inline constexpr std::string_view kCheckUsage =
 
 int RunCheck(Arguments args, std::ostream& out, std::ostream& err);
 int RunDryRun(Arguments args, std::ostream& out, std::ostream& err);
+// Status 0 when the disc is made, kFound when check found an error and nothing is made, else
+// kCannotRun; the arguments are UTF-8.
+int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err);
 // Only where the Qt backend is built.
 int RunPreview(Arguments args, std::ostream& out, std::ostream& err);
 

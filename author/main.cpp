@@ -8,6 +8,7 @@
 #endif
 
 #include "author/commands.h"
+#include "author/host_system.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr const char* kOtherUsage =
     "       disc-author preview [--skin NAME] [--outline] [--output FILE.png] [FOLDER]\n"
 #endif
     "       disc-author dry-run [FOLDER]\n"
+    "       disc-author make-disc [--force] [--iso FILE.iso] [--launchers FOLDER] AUTHOR_FOLDER "
+    "OUT_FOLDER\n"
     "FOLDER is the disc folder holding Autorun.inf, the current directory when left out.\n";
 
 }  // namespace
@@ -36,6 +39,10 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return author::RunCheck(rest, std::cout, std::cerr);
     if (command == "dry-run") return author::RunDryRun(rest, std::cout, std::cerr);
+    if (command == "make-disc") {
+      const std::vector<std::string> utf8 = author::Utf8Arguments(argc, argv);
+      return author::RunMakeDisc(author::Arguments(utf8).subspan(1), std::cout, std::cerr);
+    }
 #ifdef AUTHOR_WITH_PREVIEW
     if (command == "preview") return author::RunPreview(rest, std::cout, std::cerr);
 #endif

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes folders to burn with scripts/make-disc.sh, in build/disc-test/: from examples/, and from a
-# copy of it without its [AutoRun] section, in folders named with blanks and Turkish letters; then
-# checks their contents and starts both launchers from them (tests/disc/). A check that cannot run
-# here says why and is skipped.
+# Makes folders to burn with scripts/make-disc.sh, in build/disc-test/: from examples/ (with its
+# disc image), and from a copy of it without its [AutoRun] section, in folders named with blanks
+# and Turkish letters; then checks their contents and the image and starts both launchers from
+# them (tests/disc/). A check that cannot run here says why and is skipped.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -30,7 +30,7 @@ step() {
 step refusals bash "$tests/refusals.sh"
 
 sample="$work/Örnek Disk"
-bash "$root/scripts/make-disc.sh" "$root/examples" "$sample"
+bash "$root/scripts/make-disc.sh" --iso "$work/Örnek Disk.iso" "$root/examples" "$sample"
 # The sample's Autorun.inf opens with its [AutoRun] section: four CRLF lines.
 author="$work/Yazar Klasörü"
 cp -R "$root/examples" "$author"
@@ -43,6 +43,8 @@ step "contents of the sample disc" \
   bash "$tests/check_folder.sh" "$sample" "$root/examples" "$listing" "$system_libraries"
 step "contents with [AutoRun] added" \
   bash "$tests/check_folder.sh" "$work/Yazar Klasörü 2" "$author" "$listing" "$system_libraries"
+# The sample's title is "Kayıp Şehrin Sırrı".
+step "disc image" bash "$tests/check_iso.sh" "$work/Örnek Disk.iso" "$sample" KAYIP_SEHRIN_SIRRI
 step "Linux launcher without the system's Qt" \
   bash "$tests/linux_start.sh" "$sample" "$build/app/qt/Autorun" "$root/examples" "$work/shots"
 step "Windows launcher under Wine" \

@@ -1,4 +1,4 @@
-# Sourced by scripts/lib/windows-setup.sh and scripts/make-disc.sh: sets configure_windows;
+# Sourced by scripts/lib/windows-setup.sh and scripts/make-launchers.sh: sets configure_windows;
 # configure_windows FOLDER configures the cross build for 64-bit Windows in FOLDER.
 configure_windows() {
   local source

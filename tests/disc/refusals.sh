@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# refusals.sh: make-disc.sh refuses, with status 2 and a message, folders it must not write
-# or cannot make a disc of, before it builds anything, and leaves them as they were.
+# refusals.sh: make-disc.sh (disc-author make-disc) refuses, with status 2 and a message, folders
+# it must not write or cannot make a disc of, and leaves them as they were.
 set -euo pipefail
 make_disc=$(dirname "$0")/../../scripts/make-disc.sh
 work=$(mktemp -d)

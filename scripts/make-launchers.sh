@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# make-launchers.sh [FOLDER]: builds both launchers and puts them, as the disc gets them, in
+# FOLDER (build/author/launchers by default, beside build/author/disc-author, where
+# `disc-author make-disc` looks for them): Autorun.exe, the Windows launcher, and linux/, the Linux
+# launcher with the Qt libraries, the Qt xcb plugin and every other library it needs that is not
+# in scripts/disc-system-libraries.txt, found through $ORIGIN run paths. Builds in build/ and
+# build-windows/ (BUILD_DIR, WINDOWS_BUILD_DIR); a build that is up to date costs a few seconds.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+windows_build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+launchers=$(realpath -m -- "${1:-$build/author/launchers}")
+
+bash "$root/scripts/install-deps.sh" patchelf g++-mingw-w64-x86-64-posix wine wine64
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target autorun disc_author >/dev/null
+# Configured as scripts/lib/windows-setup.sh does; building the program alone needs no Wine prefix.
+source "$root/scripts/lib/windows-configure.sh"
+[ -f "$windows_build/CMakeCache.txt" ] || configure_windows "$windows_build" >/dev/null
+cmake --build "$windows_build" -j "$(nproc)" --target autorun >/dev/null
+program=$build/app/qt/Autorun
+plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqxcb.so
+
+# Made beside FOLDER and put in its place when complete.
+mkdir -p "$(dirname "$launchers")"
+work=$(mktemp -d "$launchers.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$windows_build/app/win32/Autorun.exe" "$work/Autorun.exe"  # linked stripped
+
+# The Linux launcher: linux/Autorun, linux/lib, linux/plugins/platforms/libqxcb.so.
+linux=$work/linux
+mkdir -p "$linux/lib" "$linux/plugins/platforms"
+strip -o "$linux/Autorun" "$program"
+cp "$plugin" "$linux/plugins/platforms/"
+printf '[Paths]\nPrefix = .\nPlugins = plugins\n' >"$linux/qt.conf"
+
+mapfile -t system_libraries < <(grep -v -e '^#' -e '^$' "$root/scripts/disc-system-libraries.txt")
+declare -A system_library location
+for name in "${system_libraries[@]}"; do system_library[$name]=1; done
+# Where this system has each library the two load, directly or not.
+while read -r name arrow path _; do
+  [ "$arrow" = "=>" ] && location[$name]=$path
+done < <(LD_LIBRARY_PATH= ldd "$program" "$plugin")
+
+queue=("$linux/Autorun" "$linux/plugins/platforms/libqxcb.so")
+while [ ${#queue[@]} -gt 0 ]; do
+  object=${queue[0]}
+  queue=("${queue[@]:1}")
+  for name in $(patchelf --print-needed "$object"); do
+    [ -z "${system_library[$name]:-}" ] || continue
+    [ ! -e "$linux/lib/$name" ] || continue
+    [ -f "${location[$name]:-}" ] || { echo "make-launchers.sh: $name: not found" >&2; exit 1; }
+    cp -L "${location[$name]}" "$linux/lib/$name"
+    chmod 644 "$linux/lib/$name"
+    queue+=("$linux/lib/$name")
+  done
+done
+patchelf --set-rpath '$ORIGIN/lib' "$linux/Autorun"
+patchelf --set-rpath '$ORIGIN/../../lib' "$linux/plugins/platforms/libqxcb.so"
+for library in "$linux"/lib/*; do
+  [ -z "$(patchelf --print-needed "$library")" ] || patchelf --set-rpath '$ORIGIN' "$library"
+done
+chmod 755 "$work"
+
+rm -rf "$launchers"
+mv "$work" "$launchers"
+trap - EXIT
