@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev llvm-14
-  fonts-wine
+  fonts-wine fonts-dejavu-extra fonttools
   xvfb xdotool x11-utils imagemagick
   libxcb1-dev
   libjpeg62-turbo-dev

@@ -27,12 +27,15 @@ work=$(mktemp -d "$launchers.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$windows_build/app/win32/Autorun.exe" "$work/Autorun.exe"  # linked stripped
 
-# The Linux launcher: linux/Autorun, linux/lib, linux/plugins/platforms/libqxcb.so.
+# The Linux launcher: linux/Autorun, linux/lib, linux/plugins/platforms/libqxcb.so, the licence of
+# its font.
 linux=$work/linux
 mkdir -p "$linux/lib" "$linux/plugins/platforms"
 strip -o "$linux/Autorun" "$program"
 cp "$plugin" "$linux/plugins/platforms/"
 printf '[Paths]\nPrefix = .\nPlugins = plugins\n' >"$linux/qt.conf"
+# The program carries its font; the font's licence goes with it.
+cp "$root/resources/fonts/LICENSE-DejaVu.txt" "$linux/"
 
 mapfile -t system_libraries < <(grep -v -e '^#' -e '^$' "$root/scripts/disc-system-libraries.txt")
 declare -A system_library location

@@ -1,8 +1,6 @@
 #include "app/qt/qt_application.h"
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -19,10 +17,6 @@
 namespace qtbackend {
 
 namespace {
-
-// The design's font family; Debian's wine fonts hold a clone, not known to fontconfig. Only
-// the bold face is used.
-constexpr const char* kTahomaBold = "/usr/share/wine/fonts/tahomabd.ttf";
 
 // Read as PNG outright: guessing the format would load every image format plugin.
 QIcon ProgramIcon() {
@@ -91,9 +85,7 @@ void QtApplication::SetTitle(const platform::Text& title) {
 void QtApplication::LoadFonts() {
   if (fontsLoaded_) return;
   fontsLoaded_ = true;
-  if (QFile::exists(QString::fromLatin1(kTahomaBold))) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kTahomaBold));
-  }
+  AddLauncherFonts();
 }
 
 std::unique_ptr<platform::Window> QtApplication::CreateForm(const design::Form& form) {

@@ -1,5 +1,6 @@
 #include "app/qt/qt_text.h"
 
+#include <QFontDatabase>
 #include <QTextDocument>
 
 #include "platform/cp1254.h"
@@ -39,13 +40,21 @@ QString WrittenWindowTitle(const QString& windowTitle) {
 }
 
 QFont ToQFont(const design::Font& font) {
-  QFont qfont(QString::fromLatin1(font.family.data(), static_cast<qsizetype>(font.family.size())));
+  QFont qfont(QString::fromLatin1(kLauncherFontFamily));
   // Pixel sizes keep the metrics of the 96-dpi design.
   qfont.setPixelSize(font.pixelHeight);
   qfont.setBold(font.bold);
   // Windows-1254 text needs no complex shaping; skipping it keeps the shaping engine unloaded.
   qfont.setStyleStrategy(QFont::PreferNoShaping);
+  // Not the desktop's choice: widths are whole pixels everywhere, as on Windows.
+  qfont.setHintingPreference(QFont::PreferFullHinting);
   return qfont;
+}
+
+void AddLauncherFonts() {
+  for (const char* face : {":/fonts/LauncherSans.ttf", ":/fonts/LauncherSans-Bold.ttf"}) {
+    QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+  }
 }
 
 QColor ToQColor(const design::Color& color) { return QColor(color.r, color.g, color.b); }

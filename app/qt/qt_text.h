@@ -22,7 +22,12 @@ QString LiteralToolTip(const QString& text);
 QString LiteralWindowTitle(const QString& title);
 // The title as written, from what LiteralWindowTitle made of it.
 QString WrittenWindowTitle(const QString& windowTitle);
+// The design's Tahoma is drawn in the launcher's own font, built into the program: the same on
+// every machine, and in disc-author's preview.
+inline constexpr const char* kLauncherFontFamily = "Launcher Sans";
 QFont ToQFont(const design::Font& font);
+// Makes the launcher's font known to Qt; before the first caption is drawn.
+void AddLauncherFonts();
 QColor ToQColor(const design::Color& color);
 
 }  // namespace qtbackend

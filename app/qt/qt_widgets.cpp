@@ -4,17 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/qt/qt_caption.h"
 #include "app/qt/qt_jpeg.h"
 #include "app/qt/qt_skin_painter.h"
 #include "app/qt/qt_text.h"
 
 namespace qtbackend {
-
-namespace {
-
-constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
-
-}  // namespace
 
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {}
 
@@ -26,7 +21,7 @@ void LabelWidget::SetText(const QString& text) {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text_);
+  DrawCaption(painter, rect(), text_, CaptionPlace::Top);
 }
 
 PanelWidget::PanelWidget(const skin::SkinLibrary& skins, std::string_view section, int bevelWidth,
@@ -47,7 +42,7 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
     textColor = ToQColor(section->normal.text);
   }
   painter.setPen(textColor);
-  painter.drawText(rect(), kCaptionFlags, text_);
+  DrawCaption(painter, rect(), text_, CaptionPlace::Middle);
 }
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
@@ -117,7 +112,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   PaintSurface(painter, rect(), event->rect(), *section, look,
                section->BevelFor(design::kButtonBevel));
   painter.setPen(ToQColor(look.text));
-  painter.drawText(isDown() ? rect().translated(1, 1) : rect(), kCaptionFlags, text());
+  DrawCaption(painter, isDown() ? rect().translated(1, 1) : rect(), text(), CaptionPlace::Middle);
 }
 
 }  // namespace qtbackend

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "app/win32/callback_guard.h"
+#include "app/win32/fitted_caption.h"
 #include "app/win32/skin_painter.h"
 #include "app/win32/wide_text.h"
 #include "platform/button_keys.h"
@@ -97,7 +98,8 @@ void DrawCaption(HDC dc, const std::wstring& caption, RECT area, HFONT font, COL
   if (font) ::SelectObject(dc, font);
   ::SetTextColor(dc, color);
   ::SetBkMode(dc, TRANSPARENT);
-  ::DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &area, format);
+  const std::wstring shown = FittedCaption(dc, caption, area.right - area.left);
+  ::DrawTextW(dc, shown.data(), static_cast<int>(shown.size()), &area, format);
 }
 
 // A screen area in design pixels, widened to whole pixels.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
@@ -40,7 +39,7 @@ TEST_F(WindowTest, WindowHasTheDesignedSizeCaptionAndTitleBar) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_TRUE(form.font().bold());
-  EXPECT_EQ(form.font().family(), "Tahoma");
+  EXPECT_EQ(form.font().family(), "Launcher Sans");
 }
 
 TEST_F(WindowTest, ElementsHaveTheirDesignedBoxParentVisibilityAndFont) {
@@ -84,12 +83,11 @@ TEST_F(WindowTest, TitleLabelsDrawInTheirDesignedColours) {
             QColor(128, 128, 128));
 }
 
-TEST_F(WindowTest, DesignFontIsTheTahomaCloneWhenInstalled) {
-  if (!QFile::exists("/usr/share/wine/fonts/tahomabd.ttf")) GTEST_SKIP() << "no Tahoma clone";
+TEST_F(WindowTest, DesignFontIsTheLaunchersOwnWhateverTheSystemHolds) {
   DesignedWindow designed(qt_.Application());
   designed.Form().grab();  // the font is added at the first paint
   const QFontInfo shown(designed.Find("lblTitle").font());
-  EXPECT_EQ(shown.family(), "Tahoma");
+  EXPECT_EQ(shown.family(), "Launcher Sans");
   EXPECT_TRUE(shown.bold());
   EXPECT_EQ(shown.pixelSize(), 16);
 }

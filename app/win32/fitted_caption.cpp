@@ -1,0 +1,20 @@
+#include "app/win32/fitted_caption.h"
+
+#include "app/win32/wide_text.h"
+#include "platform/caption_fit.h"
+
+namespace win32 {
+
+std::wstring FittedCaption(HDC dc, const std::wstring& caption, int width) {
+  const platform::Text fitted =
+      platform::FitCaption(FromWide(caption), width, [dc](const platform::Text& text) {
+        const std::wstring wide = ToWide(text);
+        RECT area{0, 0, 0, 0};
+        ::DrawTextW(dc, wide.data(), static_cast<int>(wide.size()), &area,
+                    DT_CALCRECT | DT_SINGLELINE);
+        return static_cast<int>(area.right - area.left);
+      });
+  return ToWide(fitted);
+}
+
+}  // namespace win32

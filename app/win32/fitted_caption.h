@@ -1,0 +1,13 @@
+// A caption as drawn in a box of the device context's font: too wide a caption keeps its start
+// and ends with "…", by the rule every backend shares.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace win32 {
+
+std::wstring FittedCaption(HDC dc, const std::wstring& caption, int width);
+
+}  // namespace win32
