@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   libxcb1-dev
   libjpeg62-turbo-dev
+  at-spi2-core python3-pyatspi
   "$@"
 )
 
