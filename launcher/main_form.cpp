@@ -162,6 +162,7 @@ void TfrmMain::ApplyFrame(const TIniFile& ini, const defaults::Frame& frame, pla
   }
 
   url = ini.ReadString(section, "URL", frame.url);
+  image.SetTabStop(!url.empty());
   if (!url.empty()) {
     image.SetCursor(platform::Cursor::HandPoint);
     image.SetHint(url);

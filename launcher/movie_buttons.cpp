@@ -1,8 +1,8 @@
 #include "launcher/movie_buttons.h"
 
-#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
+#include "resources/defaults.h"
 
 bool IsButtonCount(int count) { return count >= 0 && count <= defaults::kMaxButtonCount; }
 
@@ -58,7 +58,7 @@ void TfrmMain::ApplyMovieButtons(const TIniFile& ini) {
     button.SetHint(movie + std::string(defaults::kMovieExtension));
     button.SetShowHint(true);
     button.SetTag(i);
-    button.SetTabStop(false);
+    button.SetTabStop(true);
     if (i == 0) button.SetDefault(true);
   }
 }

@@ -1,8 +1,38 @@
 #include "platform/button_keys.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/cp1254.h"
 
 namespace platform {
+
+namespace {
+
+// The indexes of the shown elements that pass `keep`, in reading order.
+template <class Keep>
+std::vector<std::size_t> InReadingOrder(std::span<const KeyButton> buttons, Keep keep) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].shown && keep(buttons[i])) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const design::Box& first = buttons[a].box;
+    const design::Box& second = buttons[b].box;
+    return first.top != second.top ? first.top < second.top : first.left < second.left;
+  });
+  return order;
+}
+
+// The one after the focused one in `order`, wrapping; the first when none of them has the focus.
+std::size_t NextFocused(std::span<const KeyButton> buttons, const std::vector<std::size_t>& order) {
+  const auto focused =
+      std::find_if(order.begin(), order.end(), [&](std::size_t i) { return buttons[i].focused; });
+  if (focused == order.end() || std::next(focused) == order.end()) return order.front();
+  return *std::next(focused);
+}
+
+}  // namespace
 
 char AcceleratorOf(std::string_view caption) {
   for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
@@ -23,13 +53,24 @@ std::optional<std::size_t> PressedByEnter(std::span<const KeyButton> buttons) {
   return std::nullopt;
 }
 
-std::optional<std::size_t> PressedByAccelerator(std::span<const KeyButton> buttons, char letter) {
+std::optional<std::size_t> FocusedByStep(std::span<const KeyButton> buttons, FocusStep step) {
+  std::vector<std::size_t> order =
+      InReadingOrder(buttons, [](const KeyButton& button) { return button.tabStop; });
+  if (order.empty()) return std::nullopt;
+  if (step == FocusStep::Previous) std::reverse(order.begin(), order.end());
+  return NextFocused(buttons, order);
+}
+
+std::optional<AcceleratorTarget> ChosenByAccelerator(std::span<const KeyButton> buttons,
+                                                     char letter) {
   const char wanted = cp1254::ToLower(letter);
   if (wanted == 0) return std::nullopt;  // 0 stands for a caption that marks no letter
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i].shown && AcceleratorOf(buttons[i].caption) == wanted) return i;
-  }
-  return std::nullopt;
+  const std::vector<std::size_t> sharing = InReadingOrder(
+      buttons,
+      [wanted](const KeyButton& button) { return AcceleratorOf(button.caption) == wanted; });
+  if (sharing.empty()) return std::nullopt;
+  if (sharing.size() == 1) return AcceleratorTarget{sharing.front(), true};
+  return AcceleratorTarget{NextFocused(buttons, sharing), false};
 }
 
 }  // namespace platform

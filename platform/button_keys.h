@@ -1,6 +1,8 @@
-// The keys that press one of a window's buttons, the same on every backend: Enter presses the
-// focused button, else the default one; Alt and a letter presses the button whose caption marks
-// that letter with '&'. A backend describes its buttons and presses the one these name.
+// The keys that reach and press a window's elements (its buttons and linked pictures), the same
+// on every backend: Tab, Shift+Tab and the arrow keys move the focus through them in reading
+// order; Enter presses the focused one, else the default button; Alt and a letter presses the
+// one element whose caption marks that letter with '&', or moves the focus among several that
+// share it. A backend describes its elements and acts on the one these name.
 #pragma once
 
 #include <cstddef>
@@ -8,26 +10,43 @@
 #include <span>
 #include <string_view>
 
+#include "resources/form_design.h"
+
 namespace platform {
 
-// One button as the key rules see it.
+// One element as the key rules see it.
 struct KeyButton {
   std::string_view caption;  // Windows-1254; '&' marks the accelerator letter, "&&" shows '&'
   bool focused = false;
   bool isDefault = false;
-  bool shown = false;  // visible and enabled
+  bool shown = false;   // visible and enabled
+  design::Box box{};    // in the window's client area
+  bool tabStop = true;  // reached by Tab and the arrows; an accelerator reaches any element
 };
 
 // The letter a caption marks with '&', in Windows-1254 lower case; 0 when it marks none.
 char AcceleratorOf(std::string_view caption);
 
-// The button a plain Enter presses: the focused one, else the first default that is shown, in
+// The element a plain Enter presses: the focused one, else the first default that is shown, in
 // the order given (the backend's order of its defaults).
 std::optional<std::size_t> PressedByEnter(std::span<const KeyButton> buttons);
 
-// The button Alt and `letter` press, in either letter case: of the shown buttons marking it, the
-// first in the order given, which is the window's stacking order, topmost first, so that where
-// buttons overlap the one that shows answers.
-std::optional<std::size_t> PressedByAccelerator(std::span<const KeyButton> buttons, char letter);
+enum class FocusStep { Next, Previous };
+
+// Where Tab (Next) or Shift+Tab (Previous) takes the focus: the shown tab stops in reading order,
+// by the top of their box, then its left, then the order given; past the last comes the first
+// again. With nothing focused, Next finds the first and Previous the last.
+std::optional<std::size_t> FocusedByStep(std::span<const KeyButton> buttons, FocusStep step);
+
+// What Alt and a letter do, in either letter case: the one shown element that marks it is
+// pressed; where several share it, the focus moves to the next of them in reading order, as in
+// Windows dialogs, so that every one can be reached.
+struct AcceleratorTarget {
+  std::size_t index = 0;
+  bool press = false;  // else focus it
+  friend bool operator==(const AcceleratorTarget&, const AcceleratorTarget&) = default;
+};
+std::optional<AcceleratorTarget> ChosenByAccelerator(std::span<const KeyButton> buttons,
+                                                     char letter);
 
 }  // namespace platform

@@ -53,6 +53,9 @@ class Image : public Control {
   virtual void SetHint(const Text& hint) = 0;
   virtual void SetShowHint(bool show) = 0;
   virtual void SetOnClick(std::function<void()> handler) = 0;
+  // A linked picture is a tab stop: the keyboard reaches it and presses it as a click, and
+  // screen readers are told it is a link, named by its hint.
+  virtual void SetTabStop(bool tabStop) = 0;
 };
 
 class Button : public Control {

@@ -64,6 +64,7 @@ constexpr Section kPanel{
                .light = {247, 248, 250},
                .dark = {150, 154, 160},
                .text = {70, 74, 80}},
+    .focusRing = {0, 84, 166},
 };
 
 // Buttons and title-bar buttons under the mouse and held down.
@@ -97,6 +98,7 @@ constexpr Section kButton{
                     .light = {255, 255, 255},
                     .dark = {150, 160, 178},
                     .text = kInk},
+    .focusRing = {0, 84, 166},
 };
 
 constexpr Section kCaption{

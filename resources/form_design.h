@@ -55,6 +55,7 @@ struct Element {
   int tabOrder = -1;
   std::string_view skinSection;  // skinned panels and buttons
   int bevelWidth = 0;            // panels
+  bool decoration = false;       // drawn only, never read out by a screen reader
 };
 
 struct Form {

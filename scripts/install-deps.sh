@@ -13,6 +13,7 @@ packages=(
   libxcb1-dev
   libjpeg62-turbo-dev
   xorriso
+  at-spi2-core python3-pyatspi
   "$@"
 )
 

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "app/qt/qt_accessible.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/qt_window.h"
 #include "platform/application_title.h"
@@ -70,6 +71,7 @@ QtApplication::QtApplication(const skin::SkinLibrary& skins, platform::Text prog
       title_(platform::DefaultTitle(programPath_)) {
   argv_[0] = programName_.data();
   app_ = std::make_unique<LauncherApplication>(argc_, argv_.data());
+  InstallAccessibleFactory();
   // Only Terminate ends the event loop; closing the window requests it.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon());

@@ -71,7 +71,9 @@ void QtButton::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hin
 void QtButton::SetShowHint(bool show) { hint_.SetShown(widget(), show); }
 
 void QtButton::SetTabStop(bool tabStop) {
-  widget().setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // Not Qt's tab chain: the window's key rules move the focus, and nothing has it at first.
+  widget().setFocusPolicy(Qt::ClickFocus);
+  widget().SetTabStop(tabStop);
 }
 
 void QtButton::SetDefault(bool isDefault) { widget().setDefault(isDefault); }

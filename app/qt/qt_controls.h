@@ -65,6 +65,7 @@ class QtImage : public WidgetControl<platform::Image, ImageWidget> {
   void SetShowHint(bool show) override;
   void SetOnClick(std::function<void()> handler) override;
   void SetOnPictureFailed(std::function<void()> handler) override;
+  void SetTabStop(bool tabStop) override { widget().SetLinked(tabStop); }
 
  private:
   Hint hint_;
@@ -78,7 +79,7 @@ class QtButton : public WidgetControl<platform::Button, ButtonWidget> {
   void SetShowHint(bool show) override;
   void SetTag(int tag) override { tag_ = tag; }
   int Tag() const override { return tag_; }
-  // A button that is no tab stop still takes the focus when clicked.
+  // Every button takes the focus when clicked; a tab stop is reached by Tab and the arrows too.
   void SetTabStop(bool tabStop) override;
   void SetDefault(bool isDefault) override;
   void SetOnClick(std::function<void(platform::Button& sender)> handler) override;

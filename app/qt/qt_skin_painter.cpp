@@ -76,4 +76,13 @@ void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
   painter.restore();
 }
 
+void PaintFocusRing(QPainter& painter, const QRect& rect, const skin::Section& section) {
+  constexpr int width = skin::kFocusRingWidth;
+  const QColor ring = ToQColor(section.focusRing);
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), ring);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), ring);
+  painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), ring);
+  painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), ring);
+}
+
 }  // namespace qtbackend

@@ -14,4 +14,7 @@ namespace qtbackend {
 void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
                   const skin::Section& section, const skin::Look& look, int bevelWidth);
 
+// The keyboard focus: a ring of the section's focus colour just inside rect.
+void PaintFocusRing(QPainter& painter, const QRect& rect, const skin::Section& section);
+
 }  // namespace qtbackend

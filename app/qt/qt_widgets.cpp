@@ -1,5 +1,6 @@
 #include "app/qt/qt_widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,6 +44,19 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
   }
   painter.setPen(textColor);
   DrawCaption(painter, rect(), text_, CaptionPlace::Middle);
+  const skin::Section* section = skins_.Section(section_);
+  for (const ImageWidget* image : findChildren<ImageWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!image->hasFocus()) continue;
+    // Over the frame around the picture.
+    const int ring = skin::kFocusRingWidth;
+    const QRect around = image->geometry().adjusted(-ring, -ring, ring, ring);
+    if (section) {
+      PaintFocusRing(painter, around, *section);
+    } else {
+      painter.setPen(QPen(palette().color(QPalette::Highlight), ring));
+      painter.drawRect(around.adjusted(1, 1, -1, -1));
+    }
+  }
 }
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
@@ -80,6 +94,34 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(origin + decodedPart_.topLeft(), decoded_);
 }
 
+void ImageWidget::SetLinked(bool linked) {
+  linked_ = linked;
+  // Not Qt's tab chain: the window's key rules move the focus, and nothing has it at first.
+  setFocusPolicy(linked ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+void ImageWidget::Click() const {
+  if (onClick_) onClick_();
+}
+
+void ImageWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) Click();
+}
+
+void ImageWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (parentWidget()) parentWidget()->update();
+}
+
+void ImageWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (parentWidget()) parentWidget()->update();
+}
+
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;
 }
@@ -113,6 +155,10 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
                section->BevelFor(design::kButtonBevel));
   painter.setPen(ToQColor(look.text));
   DrawCaption(painter, isDown() ? rect().translated(1, 1) : rect(), text(), CaptionPlace::Middle);
+  if (hasFocus()) {
+    const int bevel = section->BevelFor(design::kButtonBevel);
+    PaintFocusRing(painter, rect().adjusted(bevel, bevel, -bevel, -bevel), *section);
+  }
 }
 
 }  // namespace qtbackend

@@ -19,12 +19,16 @@ class LabelWidget : public QWidget {
   explicit LabelWidget(QWidget* parent);
   void SetText(const QString& text);
   const QString& Text() const { return text_; }
+  // Drawn only, as the title's shadow: screen readers are not shown it.
+  void SetDecoration(bool decoration) { decoration_ = decoration; }
+  bool IsDecoration() const { return decoration_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString text_;
+  bool decoration_ = false;
 };
 
 // A surface drawn from a skin section with its caption in the middle.
@@ -46,7 +50,8 @@ class PanelWidget : public QWidget {
 };
 
 // A picture at its own size, centred and cropped; transparent around it. A click is a left
-// button press and release both inside the widget.
+// button press and release both inside the widget. A linked picture takes the keyboard focus,
+// Space clicks it, and its panel rings it while it has the focus.
 class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(QWidget* parent);
@@ -56,6 +61,10 @@ class ImageWidget : public QWidget {
   QSize PictureSize() const { return size_; }
   // The picture's part that is decoded and kept, in picture coordinates.
   QRect DecodedPart() const { return decodedPart_; }
+  bool HasPicture() const { return !path_.empty(); }
+  void SetLinked(bool linked);
+  bool IsLinked() const { return linked_; }
+  void Click() const;
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   void SetOnPictureFailed(std::function<void()> handler) { onFailed_ = std::move(handler); }
 
@@ -63,6 +72,9 @@ class ImageWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   std::string path_;
@@ -72,12 +84,16 @@ class ImageWidget : public QWidget {
   std::function<void()> onClick_;
   std::function<void()> onFailed_;
   bool pressed_ = false;
+  bool linked_ = false;
 };
 
 // A push button drawn from a skin section in its normal, hot, pressed and focused looks.
 class ButtonWidget : public QPushButton {
  public:
   ButtonWidget(const skin::SkinLibrary& skins, std::string_view section, QWidget* parent);
+  // Reached by Tab and the arrows, which the window's key rules answer.
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+  bool IsTabStop() const { return tabStop_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -87,6 +103,7 @@ class ButtonWidget : public QPushButton {
 
   const skin::SkinLibrary& skins_;
   std::string section_;
+  bool tabStop_ = false;
 };
 
 }  // namespace qtbackend

@@ -16,6 +16,7 @@
 #include "app/qt/qt_skin_painter.h"
 #include "app/qt/qt_text.h"
 #include "platform/button_keys.h"
+#include "platform/spoken_text.h"
 
 namespace qtbackend {
 
@@ -78,22 +79,70 @@ QKeyEvent Retyped(const QKeyEvent& event, char key) {
                    static_cast<quint16>(event.count()));
 }
 
-// The button a key rule chooses among `buttons` of `window`, handed to it in that order.
-template <class Rule>
-ButtonWidget* ChosenButton(const QList<ButtonWidget*>& buttons, const QWidget& window, Rule rule) {
-  std::vector<platform::Text> captions;
-  captions.reserve(static_cast<std::size_t>(buttons.size()));
-  for (const ButtonWidget* button : buttons) captions.push_back(FromQString(button->text()));
+// The elements the keyboard reaches, as the key rules see them, in the order given.
+std::vector<platform::KeyButton> Described(const std::vector<QWidget*>& elements,
+                                           const QWidget& window, const QWidget& client,
+                                           std::vector<platform::Text>& captions) {
+  captions.clear();
+  captions.reserve(elements.size());
+  for (const QWidget* element : elements) {
+    const auto* button = dynamic_cast<const ButtonWidget*>(element);
+    captions.push_back(button ? FromQString(button->text()) : platform::Text());
+  }
   const QWidget* focus = window.focusWidget();
   std::vector<platform::KeyButton> described;
-  described.reserve(captions.size());
-  for (qsizetype i = 0; i < buttons.size(); ++i) {
-    const ButtonWidget& button = *buttons[i];
-    described.push_back({captions[static_cast<std::size_t>(i)], &button == focus,
-                         button.isDefault(), button.isVisibleTo(&window) && button.isEnabled()});
+  described.reserve(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const QWidget& element = *elements[i];
+    const auto* button = dynamic_cast<const ButtonWidget*>(&element);
+    const QPoint at = element.mapTo(&client, QPoint());
+    described.push_back({captions[i],
+                         &element == focus,
+                         button && button->isDefault(),
+                         element.isVisibleTo(&window) && element.isEnabled(),
+                         {at.x(), at.y(), element.width(), element.height()},
+                         !button || button->IsTabStop()});
   }
-  const std::optional<std::size_t> chosen = rule(std::span<const platform::KeyButton>(described));
-  return chosen ? buttons[static_cast<qsizetype>(*chosen)] : nullptr;
+  return described;
+}
+
+std::optional<platform::FocusStep> StepOf(const QKeyEvent& event, Qt::KeyboardModifiers modifiers) {
+  switch (event.key()) {
+    case Qt::Key_Tab:
+      return modifiers == Qt::NoModifier      ? platform::FocusStep::Next
+             : modifiers == Qt::ShiftModifier ? std::optional(platform::FocusStep::Previous)
+                                              : std::nullopt;
+    case Qt::Key_Backtab:
+      return modifiers == Qt::ShiftModifier ? std::optional(platform::FocusStep::Previous)
+                                            : std::nullopt;
+    default:
+      break;
+  }
+  if (modifiers != Qt::NoModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return platform::FocusStep::Previous;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return platform::FocusStep::Next;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Presses a button or a linked picture; a button pressed by its letter shows it for a moment.
+void Press(QWidget& element, bool shown) {
+  if (auto* button = dynamic_cast<ButtonWidget*>(&element)) {
+    if (!shown) {
+      button->click();
+    } else if (!button->isDown()) {
+      // Not restarted by the key's repeats.
+      button->animateClick();
+    }
+  } else if (auto* image = dynamic_cast<ImageWidget*>(&element)) {
+    image->Click();
+  }
 }
 
 void ApplyDesign(QWidget& widget, const design::Element& element) {
@@ -235,9 +284,10 @@ void FormWidget::leaveEvent(QEvent* event) {
 
 bool FormWidget::PreviewKey(QWidget* receiver, QKeyEvent& event) {
   if (replaying_) return false;
-  const std::optional<char> typed = TypedChar(event);
-  if (!typed) return false;
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const std::optional<platform::FocusStep> step = StepOf(event, modifiers);
+  const std::optional<char> typed = TypedChar(event);
+  if (!typed) return step && MoveFocus(*step);
   // Before the key handler, as Qt's own mnemonic shortcuts came before any key press.
   if (modifiers == Qt::AltModifier && PressAccelerator(*typed)) return true;
   char key = *typed;
@@ -250,29 +300,63 @@ bool FormWidget::PreviewKey(QWidget* receiver, QKeyEvent& event) {
     replaying_ = false;
     return true;
   }
+  if (step) return MoveFocus(*step);
   return key == kReturn && modifiers == Qt::NoModifier && ClickDefaultButton();
 }
 
+std::vector<QWidget*> FormWidget::KeyElements() const {
+  // Children are stacked in their order, the last on top: topmost first.
+  std::vector<QWidget*> elements;
+  const QObjectList& children = client_->children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (auto* button = dynamic_cast<ButtonWidget*>(*child)) {
+      elements.push_back(button);
+    } else if (auto* panel = dynamic_cast<PanelWidget*>(*child)) {
+      for (ImageWidget* image : panel->findChildren<ImageWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (image->IsLinked()) elements.push_back(image);
+      }
+    }
+  }
+  return elements;
+}
+
+bool FormWidget::MoveFocus(platform::FocusStep step) {
+  const std::vector<QWidget*> elements = KeyElements();
+  std::vector<platform::Text> captions;
+  const std::optional<std::size_t> next =
+      platform::FocusedByStep(Described(elements, *this, *client_, captions), step);
+  if (!next) return false;
+  elements[*next]->setFocus(step == platform::FocusStep::Next ? Qt::TabFocusReason
+                                                              : Qt::BacktabFocusReason);
+  return true;
+}
+
 bool FormWidget::ClickDefaultButton() {
-  ButtonWidget* target =
-      ChosenButton(client_->findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly), *this,
-                   platform::PressedByEnter);
-  if (!target) return false;
-  target->click();
+  const std::vector<QWidget*> elements = KeyElements();
+  std::vector<platform::Text> captions;
+  const std::vector<platform::KeyButton> described = Described(elements, *this, *client_, captions);
+  // The defaults in creation order.
+  std::vector<std::size_t> order(elements.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = order.size() - 1 - i;
+  std::vector<platform::KeyButton> inOrder;
+  for (const std::size_t i : order) inOrder.push_back(described[i]);
+  const std::optional<std::size_t> chosen = platform::PressedByEnter(inOrder);
+  if (!chosen) return false;
+  Press(*elements[order[*chosen]], false);
   return true;
 }
 
 bool FormWidget::PressAccelerator(char letter) {
-  // Children are stacked in their order, the last on top.
-  QList<ButtonWidget*> buttons = client_->findChildren<ButtonWidget*>(Qt::FindDirectChildrenOnly);
-  std::reverse(buttons.begin(), buttons.end());
-  ButtonWidget* target =
-      ChosenButton(buttons, *this, [letter](std::span<const platform::KeyButton> keys) {
-        return platform::PressedByAccelerator(keys, letter);
-      });
+  const std::vector<QWidget*> elements = KeyElements();
+  std::vector<platform::Text> captions;
+  const std::optional<platform::AcceleratorTarget> target =
+      platform::ChosenByAccelerator(Described(elements, *this, *client_, captions), letter);
   if (!target) return false;
-  // As a mnemonic presses: shown for a moment, and not restarted by the key's repeats.
-  if (!target->isDown()) target->animateClick();
+  if (target->press) {
+    Press(*elements[target->index], true);
+  } else {
+    elements[target->index]->setFocus(Qt::ShortcutFocusReason);
+  }
   return true;
 }
 
@@ -312,6 +396,7 @@ void QtWindow::SetClientSize(int width, int height) { widget_->SetClientSize(wid
 
 void QtWindow::SetCaption(const platform::Text& caption) {
   widget_->setWindowTitle(LiteralWindowTitle(ToQString(caption)));
+  widget_->setAccessibleName(ToQString(platform::Text(platform::SpokenTitle(caption))));
 }
 
 void QtWindow::Close() { widget_->close(); }
@@ -323,6 +408,7 @@ void QtWindow::SetOnKeyPress(std::function<void(char& key)> handler) {
 std::unique_ptr<platform::Label> QtWindow::CreateLabel(const design::Element& element) {
   auto* widget = new LabelWidget(&widget_->Client());
   ApplyDesign(*widget, element);
+  widget->SetDecoration(element.decoration);
   auto label = std::make_unique<QtLabel>(widget);
   label->SetCaption(platform::Text(element.caption));
   return label;

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/skins/skin_library.h"
+#include "platform/button_keys.h"
 #include "platform/platform.h"
 #include "platform/title_bar.h"
 
@@ -57,9 +59,13 @@ class FormWidget : public QWidget {
   Part PartAt(QPoint at) const;
   void PaintFrame(QPainter& painter, const QRect& exposed) const;
 
-  // Enter clicks the focused button, else the first default button that shows.
+  // The buttons and linked pictures, topmost first.
+  std::vector<QWidget*> KeyElements() const;
+  // Tab, Shift+Tab and the arrows.
+  bool MoveFocus(platform::FocusStep step);
+  // Enter clicks the focused element, else the first default button that shows.
   bool ClickDefaultButton();
-  // Alt and a letter press the topmost button that shows and marks it.
+  // Alt and a letter press the one element marking it, or move the focus among several.
   bool PressAccelerator(char letter);
 
   const skin::SkinLibrary& skins_;

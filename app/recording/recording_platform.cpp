@@ -99,6 +99,10 @@ class RecordedImage : public platform::Image, Recorded {
   void SetHint(const platform::Text& hint) override { Hint(hint); }
   void SetShowHint(bool show) override { ShowHint(show); }
   void SetOnClick(std::function<void()> handler) override { element_.onClick = std::move(handler); }
+  void SetTabStop(bool tabStop) override {
+    element_.tabStop = tabStop;
+    Set("TabStop", tabStop ? "1" : "0");
+  }
 };
 
 class RecordedButton : public platform::Button, Recorded {

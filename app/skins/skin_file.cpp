@@ -132,6 +132,7 @@ void ReadSection(const TIniFile& file, Section& section, const Complaint& compla
   reader.ReadNumber("CornerRadius", section.cornerRadius, kMaxCornerRadius);
   reader.ReadNumber("BrushStrength", section.brushStrength, kMaxBrushStrength);
   reader.ReadNumber("BevelWidth", section.bevelWidth, kMaxBevelWidth);
+  reader.ReadColor("FocusRing", section.focusRing);
   bool coloured = false;
   for (const ColorKey& key : kColorKeys) {
     coloured |= reader.ReadColor(key.name, section.normal.*key.member);

@@ -17,8 +17,9 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TfrmMain";
 constexpr wchar_t kPanelClass[] = L"TsPanel";
-// The system's button procedure, under the launcher's own.
+// The system's button and static procedures, under the launcher's own.
 WNDPROC systemButtonProc = nullptr;
+WNDPROC systemStaticProc = nullptr;
 constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 template <class State>
@@ -69,22 +70,6 @@ platform::Box Union(const platform::Box& a, const platform::Box& b) {
   const int right = std::max(a.left + a.width, b.left + b.width);
   const int bottom = std::max(a.top + a.height, b.top + b.height);
   return {left, top, right - left, bottom - top};
-}
-
-// Presses the button the key rules chose among `buttons`, focus given, if they chose one.
-template <class Rule>
-bool PressChosen(const std::vector<ButtonState*>& buttons, HWND focus, Rule rule) {
-  std::vector<platform::KeyButton> described;
-  described.reserve(buttons.size());
-  for (const ButtonState* button : buttons) {
-    described.push_back(
-        {button->caption, button->hwnd && button->hwnd == focus, button->isDefault,
-         button->hwnd && ::IsWindowVisible(button->hwnd) && ::IsWindowEnabled(button->hwnd)});
-  }
-  const std::optional<std::size_t> chosen = rule(std::span<const platform::KeyButton>(described));
-  if (!chosen) return false;
-  buttons[*chosen]->Click();
-  return true;
 }
 
 bool ModifierDown() {
@@ -177,21 +162,24 @@ RECT VisibleArea(const PanelState& panel) {
   return visible;
 }
 
-void PaintForm(FormState& form) {
-  PaintScope paint(form.hwnd);
-  BufferedPaint buffer(paint.Dc(), paint.Exposed());
-  const HDC dc = buffer.Dc();
+void PaintFormContent(const FormState& form, HDC dc, const RECT& exposed) {
   const RECT client = ClientRect(form.hwnd);
   if (const skin::Section* section = form.skins.Section(skin::kFormSection)) {
-    PaintSurface(dc, client, paint.Exposed(), *section, section->normal, 0, form.scale);
+    PaintSurface(dc, client, exposed, *section, section->normal, 0, form.scale);
   } else {
-    ::FillRect(dc, &paint.Exposed(), ::GetSysColorBrush(COLOR_BTNFACE));
+    ::FillRect(dc, &exposed, ::GetSysColorBrush(COLOR_BTNFACE));
   }
   for (const auto& label : form.labels) {
     if (!label->visible) continue;
     DrawCaption(dc, label->caption, form.scale.ToScreen(label->box), label->font, label->color,
                 DT_CENTER | DT_TOP | DT_SINGLELINE);
   }
+}
+
+void PaintForm(FormState& form) {
+  PaintScope paint(form.hwnd);
+  BufferedPaint buffer(paint.Dc(), paint.Exposed());
+  PaintFormContent(form, buffer.Dc(), paint.Exposed());
 }
 
 void PaintPanel(PanelState& panel) {
@@ -212,6 +200,19 @@ void PaintPanel(PanelState& panel) {
   const auto images = panel.images;
   const RECT visible = VisibleArea(panel);
   for (const auto& image : images) PaintPicture(dc, *image, paint.Exposed(), visible, scale);
+  const skin::Section* section = panel.form->skins.Section(panel.section);
+  for (const auto& image : images) {
+    if (!image->hwnd || image->hwnd != ::GetFocus() || !image->visible) continue;
+    // Over the frame around the picture.
+    RECT around = scale.ToScreen(image->box);
+    const int ring = scale.ToScreen(skin::kFocusRingWidth);
+    ::InflateRect(&around, ring, ring);
+    if (section) {
+      PaintFocusRing(dc, around, *section, scale);
+    } else {
+      ::DrawFocusRect(dc, &around);
+    }
+  }
 }
 
 void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
@@ -238,6 +239,12 @@ void DrawButton(const DRAWITEMSTRUCT& item, ButtonState& button) {
     const skin::Look& look = section->For(state);
     PaintSurface(dc, rect, exposed, *section, look, section->BevelFor(design::kButtonBevel), scale);
     DrawCaption(dc, caption, textArea, button.font, ToColorRef(look.text), kCaptionFormat);
+    if (item.hwndItem == ::GetFocus()) {
+      const int bevel = scale.ToScreen(section->BevelFor(design::kButtonBevel));
+      RECT inside = rect;
+      ::InflateRect(&inside, -bevel, -bevel);
+      PaintFocusRing(dc, inside, *section, scale);
+    }
   } else {
     RECT face = rect;
     ::DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
@@ -389,6 +396,65 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   });
 }
 
+// The title's window: it shows what the form draws under it.
+LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  FormState* form = FormOf(window);
+  if (!form) return ::CallWindowProcW(systemStaticProc, window, message, wParam, lParam);
+  return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    switch (message) {
+      case WM_NCHITTEST:
+        return HTTRANSPARENT;
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT: {
+        PaintScope paint(window);
+        BufferedPaint buffer(paint.Dc(), paint.Exposed());
+        form->PaintUnder(buffer.Dc(), window, paint.Exposed());
+        return 0;
+      }
+      default:
+        break;
+    }
+    return ::CallWindowProcW(systemStaticProc, window, message, wParam, lParam);
+  });
+}
+
+// A linked picture's window: its panel draws under it, the ring too while it has the focus.
+LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;  // the panel clicks, hints and points at the picture
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      ::ValidateRect(window, nullptr);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      ::InvalidateRect(::GetParent(window), nullptr, FALSE);
+      break;
+    default:
+      break;
+  }
+  return ::CallWindowProcW(systemStaticProc, window, message, wParam, lParam);
+}
+
+// Puts a procedure of the launcher's over a STATIC window's own.
+void SubclassStatic(HWND window, WNDPROC procedure) {
+  const auto previous = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+  if (!systemStaticProc) systemStaticProc = previous;
+}
+
+PanelState* PanelOf(HWND window) {
+  wchar_t name[16];
+  if (::GetClassNameW(window, name, static_cast<int>(std::size(name))) == 0 ||
+      std::wstring_view(name) != kPanelClass) {
+    return nullptr;
+  }
+  return StateOf<PanelState>(window);
+}
+
 }  // namespace
 
 Hints::~Hints() {
@@ -536,7 +602,33 @@ void FormState::Repaint(const platform::Box& designBox) const {
   ::InvalidateRect(hwnd, &area, FALSE);
 }
 
+void FormState::PaintUnder(HDC dc, HWND child, const RECT& exposed) const {
+  POINT offset{};
+  ::MapWindowPoints(child, hwnd, &offset, 1);
+  POINT origin{};
+  ::GetViewportOrgEx(dc, &origin);
+  // Drawn in the form's coordinates, moved onto the child.
+  ::SetViewportOrgEx(dc, origin.x - offset.x, origin.y - offset.y, nullptr);
+  RECT inForm = exposed;
+  ::OffsetRect(&inForm, offset.x, offset.y);
+  PaintFormContent(*this, dc, inForm);
+  ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
 bool FormState::PreviewMessage(MSG& message) {
+  if (message.message == WM_KEYDOWN) {
+    if (ModifierDown()) return false;
+    switch (message.wParam) {
+      case VK_LEFT:
+      case VK_UP:
+        return MoveFocus(true);
+      case VK_RIGHT:
+      case VK_DOWN:
+        return MoveFocus(false);
+      default:
+        return false;
+    }
+  }
   if (message.message == WM_SYSCHAR) {
     const std::string typed = FromWide(std::wstring(1, static_cast<wchar_t>(message.wParam)));
     return typed.size() == 1 && PressAccelerator(typed.front());
@@ -553,28 +645,103 @@ bool FormState::PreviewMessage(MSG& message) {
     message.wParam = ToWide(std::string(1, key)).front();
     return false;
   }
-  return key == '\r' && !ModifierDown() && PressDefaultButton();
+  const bool shift = ::GetKeyState(VK_SHIFT) < 0;
+  const bool others = ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0;
+  if (key == '\t' && !others) return MoveFocus(shift);
+  if (ModifierDown()) return false;
+  if (key == ' ') return PressFocusedPicture();  // a button presses itself on Space
+  return key == '\r' && PressDefaultButton();
+}
+
+std::vector<FormState::KeyElement> FormState::KeyElements() const {
+  // From the top of the stack down.
+  std::vector<KeyElement> elements;
+  for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (ButtonState* button = ButtonOf(child)) {
+      const bool tabStop = (::GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) != 0;
+      elements.push_back(
+          {child, &button->caption, button->isDefault, tabStop, [button] { button->Click(); }});
+    } else if (const PanelState* panel = PanelOf(child)) {
+      for (const auto& image : panel->images) {
+        if (!image->hwnd) continue;
+        elements.push_back({image->hwnd, nullptr, false, true, [image] {
+                              if (auto click = image->onClick) click();
+                            }});
+      }
+    }
+  }
+  return elements;
+}
+
+std::vector<platform::KeyButton> FormState::Described(
+    const std::vector<KeyElement>& elements) const {
+  const HWND focus = ::GetFocus();
+  std::vector<platform::KeyButton> described;
+  described.reserve(elements.size());
+  for (const KeyElement& element : elements) {
+    RECT box{};
+    ::GetWindowRect(element.hwnd, &box);
+    ::MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&box), 2);
+    described.push_back({element.caption ? std::string_view(*element.caption) : std::string_view(),
+                         element.hwnd == focus,
+                         element.isDefault,
+                         ::IsWindowVisible(element.hwnd) && ::IsWindowEnabled(element.hwnd),
+                         {box.left, box.top, box.right - box.left, box.bottom - box.top},
+                         element.tabStop});
+  }
+  return described;
+}
+
+bool FormState::MoveFocus(bool back) {
+  const std::vector<KeyElement> elements = KeyElements();
+  const std::optional<std::size_t> next = platform::FocusedByStep(
+      Described(elements), back ? platform::FocusStep::Previous : platform::FocusStep::Next);
+  if (!next) return false;
+  ::SetFocus(elements[*next].hwnd);
+  return true;
 }
 
 bool FormState::PressDefaultButton() {
-  // The defaults in the order they became one, and the focused button wherever it is.
-  std::vector<ButtonState*> buttons(defaults.begin(), defaults.end());
-  const HWND focus = ::GetFocus();
-  if (ButtonState* focused = ButtonOf(focus); focused && !focused->isDefault) {
-    buttons.push_back(focused);
+  // The defaults in the order they became one, and the focused element wherever it is.
+  std::vector<KeyElement> elements;
+  for (ButtonState* button : defaults) {
+    if (button->hwnd) {
+      elements.push_back(
+          {button->hwnd, &button->caption, true, true, [button] { button->Click(); }});
+    }
   }
-  return PressChosen(buttons, focus, platform::PressedByEnter);
+  for (KeyElement& element : KeyElements()) {
+    if (element.hwnd == ::GetFocus() && !element.isDefault) elements.push_back(std::move(element));
+  }
+  const std::optional<std::size_t> chosen = platform::PressedByEnter(Described(elements));
+  if (!chosen) return false;
+  const std::function<void()> press = elements[*chosen].press;
+  press();
+  return true;
 }
 
 bool FormState::PressAccelerator(char letter) {
-  // From the top of the stack down.
-  std::vector<ButtonState*> buttons;
-  for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    if (ButtonState* button = ButtonOf(child)) buttons.push_back(button);
+  const std::vector<KeyElement> elements = KeyElements();
+  const std::optional<platform::AcceleratorTarget> target =
+      platform::ChosenByAccelerator(Described(elements), letter);
+  if (!target) return false;
+  if (target->press) {
+    const std::function<void()> press = elements[target->index].press;
+    press();
+  } else {
+    ::SetFocus(elements[target->index].hwnd);
   }
-  return PressChosen(buttons, ::GetFocus(), [letter](std::span<const platform::KeyButton> keys) {
-    return platform::PressedByAccelerator(keys, letter);
-  });
+  return true;
+}
+
+bool FormState::PressFocusedPicture() {
+  for (const KeyElement& element : KeyElements()) {
+    if (element.caption || element.hwnd != ::GetFocus()) continue;
+    const std::function<void()> press = element.press;
+    press();
+    return true;
+  }
+  return false;
 }
 
 void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
@@ -639,6 +806,35 @@ HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop) {
   state.form->buttons.emplace(window, &state);
   ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
   ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return window;
+}
+
+HWND CreateLabelWindow(FormState& form, LabelState& label) {
+  const RECT box = form.scale.ToScreen(label.box);
+  const HWND window = ::CreateWindowExW(0, WC_STATICW, label.caption.c_str(),
+                                        WS_CHILD | WS_CLIPSIBLINGS | SS_CENTER, box.left, box.top,
+                                        box.right - box.left, box.bottom - box.top, form.hwnd,
+                                        nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!window) return nullptr;
+  SubclassStatic(window, LabelProc);
+  // Under every other child: what lies over it shows.
+  ::SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (label.visible) ::ShowWindow(window, SW_SHOWNA);
+  label.hwnd = window;
+  return window;
+}
+
+HWND CreateImageWindow(PanelState& panel, ImageState& image) {
+  const RECT box = panel.form->scale.ToScreen(image.box);
+  const HWND window =
+      ::CreateWindowExW(0, WC_STATICW, image.hint.text.c_str(),
+                        WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | SS_NOTIFY | SS_NOPREFIX, box.left,
+                        box.top, box.right - box.left, box.bottom - box.top, panel.hwnd, nullptr,
+                        ::GetModuleHandleW(nullptr), nullptr);
+  if (!window) return nullptr;
+  SubclassStatic(window, ImageProc);
+  if (image.visible) ::ShowWindow(window, SW_SHOWNA);
+  image.hwnd = window;
   return window;
 }
 

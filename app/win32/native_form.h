@@ -19,6 +19,7 @@
 #include "app/win32/scale.h"
 #include "app/win32/skinned_frame.h"
 #include "app/win32/wic_jpeg.h"
+#include "platform/button_keys.h"
 #include "platform/jpeg_header.h"
 #include "platform/platform.h"
 
@@ -55,6 +56,8 @@ struct HintText {
 };
 
 struct LabelState {
+  HWND hwnd = nullptr;  // a STATIC window for screen readers, painted by the form; none for
+                        // a decoration
   platform::Box box;
   bool visible = true;
   std::wstring caption;
@@ -63,6 +66,9 @@ struct LabelState {
 };
 
 struct ImageState {
+  // A linked picture's STATIC window over it, in the panel: it takes the keyboard focus and
+  // names the link for screen readers; the panel draws and clicks the picture.
+  HWND hwnd = nullptr;
   platform::Box box;  // in the panel
   bool visible = true;
   platform::Cursor cursor = platform::Cursor::Arrow;
@@ -142,13 +148,27 @@ struct FormState {
   // The state of one of the form's buttons, or none for any other window.
   ButtonState* ButtonOf(HWND window) const;
   // Offers a queued message meant for the form or its children to the key handling: key
-  // preview, Enter for the default button, Alt and a letter for a button's accelerator. True
-  // when it is used up.
+  // preview, Tab and the arrows, Enter for the focused element or the default button, Alt and a
+  // letter for an accelerator. True when it is used up.
   bool PreviewMessage(MSG& message);
+  // Paints the form's background and labels under a child window's area (child coordinates).
+  void PaintUnder(HDC dc, HWND child, const RECT& exposed) const;
 
  private:
+  // A button or a linked picture: its window and what pressing it does.
+  struct KeyElement {
+    HWND hwnd;
+    const platform::Text* caption;  // none for a picture
+    bool isDefault;
+    bool tabStop;
+    std::function<void()> press;
+  };
+  std::vector<KeyElement> KeyElements() const;
+  std::vector<platform::KeyButton> Described(const std::vector<KeyElement>& elements) const;
+  bool MoveFocus(bool back);
   bool PressDefaultButton();
   bool PressAccelerator(char letter);
+  bool PressFocusedPicture();
 };
 
 // A window class of this program (registering it again does nothing).
@@ -162,5 +182,9 @@ FormState* FormOf(HWND window);
 HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption);
 HWND CreatePanelWindow(PanelState& state, const RECT& box);
 HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop);
+// The title's window, of its text, in the form.
+HWND CreateLabelWindow(FormState& form, LabelState& label);
+// A linked picture's window, named by its hint, in its panel.
+HWND CreateImageWindow(PanelState& panel, ImageState& image);
 
 }  // namespace win32

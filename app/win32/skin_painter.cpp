@@ -89,4 +89,14 @@ void PaintSurface(HDC dc, const RECT& rect, const RECT& exposed, const skin::Sec
   FillArea(dc, area, radius, exposed, {look.top, look.bottom, section.brushStrength, radius});
 }
 
+void PaintFocusRing(HDC dc, const RECT& rect, const skin::Section& section, const Scale& scale) {
+  const int width = scale.ToScreen(skin::kFocusRingWidth);
+  const GdiObject<HBRUSH> brush(::CreateSolidBrush(ToColorRef(section.focusRing)));
+  const RECT sides[] = {{rect.left, rect.top, rect.right, rect.top + width},
+                        {rect.left, rect.bottom - width, rect.right, rect.bottom},
+                        {rect.left, rect.top, rect.left + width, rect.bottom},
+                        {rect.right - width, rect.top, rect.right, rect.bottom}};
+  for (const RECT& side : sides) ::FillRect(dc, &side, brush.Get());
+}
+
 }  // namespace win32

@@ -15,4 +15,7 @@ COLORREF ToColorRef(const design::Color& color);
 void PaintSurface(HDC dc, const RECT& rect, const RECT& exposed, const skin::Section& section,
                   const skin::Look& look, int bevelWidth, const Scale& scale);
 
+// The keyboard focus: a ring of the section's focus colour just inside rect.
+void PaintFocusRing(HDC dc, const RECT& rect, const skin::Section& section, const Scale& scale);
+
 }  // namespace win32

@@ -108,7 +108,8 @@ void Win32Application::Run(platform::Window& mainWindow) {
       break;
     }
     if (got < 0) break;
-    if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
+    if (message.message == WM_CHAR || message.message == WM_SYSCHAR ||
+        message.message == WM_KEYDOWN) {
       FormState* form = FormOf(message.hwnd);
       if (form && Guarded(false, [&] { return form->PreviewMessage(message); })) continue;
     }

@@ -1,9 +1,12 @@
 #include "app/win32/win32_controls.h"
 
+#include <utility>
+
 #include "app/win32/file_source.h"
 #include "app/win32/wide_text.h"
 #include "platform/box_limits.h"
 #include "platform/picture_error.h"
+#include "resources/defaults.h"
 
 namespace win32 {
 
@@ -35,6 +38,7 @@ Win32Label::Win32Label(std::weak_ptr<FormState> form, std::shared_ptr<LabelState
     : form_(std::move(form)), state_(std::move(state)) {}
 
 Win32Label::~Win32Label() {
+  if (state_->hwnd) ::DestroyWindow(state_->hwnd);
   if (const auto form = form_.lock()) {
     Repaint();
     std::erase(form->labels, state_);
@@ -42,22 +46,28 @@ Win32Label::~Win32Label() {
 }
 
 void Win32Label::Repaint() const {
-  if (const auto form = form_.lock()) form->Repaint(state_->box);
+  const auto form = form_.lock();
+  if (!form) return;
+  form->Repaint(state_->box);
+  if (state_->hwnd) ::InvalidateRect(state_->hwnd, nullptr, FALSE);
 }
 
 void Win32Label::SetBounds(const platform::Box& box) {
   Repaint();
   state_->box = BoundedBox(box);
+  if (const auto form = form_.lock()) MoveWindowTo(state_->hwnd, state_->box, form->scale);
   Repaint();
 }
 
 void Win32Label::SetVisible(bool visible) {
   state_->visible = visible;
+  ShowChild(state_->hwnd, visible);
   Repaint();
 }
 
 void Win32Label::SetCaption(const platform::Text& caption) {
   state_->caption = ToWide(caption);
+  if (state_->hwnd) ::SetWindowTextW(state_->hwnd, state_->caption.c_str());
   Repaint();
 }
 
@@ -82,6 +92,7 @@ Win32Image::Win32Image(std::weak_ptr<PanelState> panel, std::shared_ptr<ImageSta
     : panel_(std::move(panel)), state_(std::move(state)) {}
 
 Win32Image::~Win32Image() {
+  if (state_->hwnd) ::DestroyWindow(state_->hwnd);
   const auto panel = panel_.lock();
   if (!panel) return;
   panel->Repaint(state_->box);
@@ -102,11 +113,13 @@ void Win32Image::Changed(const platform::Box& before) const {
 void Win32Image::SetBounds(const platform::Box& box) {
   const platform::Box before = state_->box;
   state_->box = BoundedBox(box);
+  if (const auto panel = panel_.lock()) MoveWindowTo(state_->hwnd, state_->box, panel->form->scale);
   Changed(before);
 }
 
 void Win32Image::SetVisible(bool visible) {
   state_->visible = visible;
+  ShowChild(state_->hwnd, visible);
   Changed(state_->box);
 }
 
@@ -136,6 +149,7 @@ void Win32Image::UpdateHint() const {
 
 void Win32Image::SetHint(const platform::Text& hint) {
   state_->hint.text = ToWide(hint);
+  if (state_->hwnd) ::SetWindowTextW(state_->hwnd, state_->hint.text.c_str());
   UpdateHint();
 }
 
@@ -145,6 +159,18 @@ void Win32Image::SetShowHint(bool show) {
 }
 
 void Win32Image::SetOnClick(std::function<void()> handler) { state_->onClick = std::move(handler); }
+
+void Win32Image::SetTabStop(bool tabStop) {
+  const auto panel = panel_.lock();
+  if (!panel || tabStop == (state_->hwnd != nullptr)) return;
+  if (tabStop) {
+    if (!CreateImageWindow(*panel, *state_)) {
+      throw platform::Error(std::string(defaults::kCannotCreateButton));
+    }
+  } else {
+    ::DestroyWindow(std::exchange(state_->hwnd, nullptr));
+  }
+}
 
 Win32Button::~Win32Button() {
   if (state_->isDefault) state_->form->defaults.remove(state_.get());

@@ -58,6 +58,7 @@ class Win32Image : public platform::Image {
   void SetHint(const platform::Text& hint) override;
   void SetShowHint(bool show) override;
   void SetOnClick(std::function<void()> handler) override;
+  void SetTabStop(bool tabStop) override;
 
  private:
   void Changed(const platform::Box& before) const;

@@ -48,6 +48,10 @@ std::unique_ptr<platform::Label> Win32Window::CreateLabel(const design::Element&
   label->caption = ToWide(element.caption);
   label->font = state_->FontFor(element.font);
   label->color = ToColorRef(element.font.color);
+  // The title has a window of its own for screen readers; its shadow is drawn alone.
+  if (!element.decoration && !CreateLabelWindow(*state_, *label)) {
+    throw platform::Error(std::string(defaults::kCannotCreateButton));
+  }
   state_->labels.push_back(label);
   state_->Repaint(label->box);
   return std::make_unique<Win32Label>(state_, std::move(label));

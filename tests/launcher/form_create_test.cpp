@@ -58,6 +58,8 @@ TEST_F(FormCreateTest, EmptyConfigurationGivesTheBuiltInWindow) {
   EXPECT_TRUE(close.visible);
   EXPECT_EQ(close.box, (Box{263, 402, 216, 20}));
   EXPECT_EQ(close.caption, "&Kapat");
+  EXPECT_TRUE(filter.tabStop);
+  EXPECT_TRUE(close.tabStop);
 
   EXPECT_EQ(LauncherSettings.ErrorCaption, "Hata");
   EXPECT_EQ(LauncherSettings.FileNotFoundText, "Dosya Bulunamad\xFD");
@@ -138,6 +140,10 @@ TEST_F(FormCreateTest, LinksSetCursorAndHint) {
   EXPECT_EQ(rec.Get("imgBanner1").cursor, Cursor::HandPoint);
   EXPECT_FALSE(rec.Get("imgBanner1").showHint);
   EXPECT_EQ(rec.CountEntries("imgBanner1.Hint"), 0);
+  // Only a picture with a link is reached by the keyboard.
+  EXPECT_FALSE(rec.Get("imgBanner1").tabStop);
+  EXPECT_TRUE(rec.Get("imgBanner2").tabStop);
+  EXPECT_TRUE(rec.Get("imgCover").tabStop);
 
   const auto& cover = rec.Get("imgCover");
   EXPECT_EQ(cover.cursor, Cursor::HandPoint);

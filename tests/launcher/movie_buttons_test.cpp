@@ -26,7 +26,7 @@ TEST_F(MovieButtonsTest, DefaultIsOneButtonForMovieAvi) {
   EXPECT_EQ(button.hint, "Movie.avi");
   EXPECT_TRUE(button.showHint);
   EXPECT_EQ(button.tag, 0);
-  EXPECT_FALSE(button.tabStop);
+  EXPECT_TRUE(button.tabStop);  // the keyboard reaches every button
   EXPECT_TRUE(button.isDefault);
   EXPECT_EQ(LauncherSettings.MovieFiles, std::vector<std::string>{"Movie"});
 }

@@ -43,16 +43,20 @@ TEST(AcceleratorOf, IsTheFirstMarkedLetterInLowerCase) {
   }
 }
 
-TEST(PressedByAccelerator, IsTheTopmostShownButtonMarkingTheLetterInEitherCase) {
+// A shown element at a place in the window.
+KeyButton At(int left, int top, bool focused = false) {
+  return {"", focused, false, true, {left, top, 10, 10}};
+}
+
+TEST(ChosenByAccelerator, PressesTheOneMarkingTheLetterInEitherCase) {
   const struct {
     const char* what;
-    std::vector<KeyButton> buttons;  // topmost first
+    std::vector<KeyButton> buttons;
     char letter;
     std::optional<std::size_t> expected;
   } cases[] = {
       {"marked", {Shown("Kapat"), Shown("&Kapat")}, 'k', 1},
       {"upper-case letter", {Shown("&kodek")}, 'K', 0},
-      {"topmost of several", {Shown("Kapat"), Shown("&kodek"), Shown("&Kapat")}, 'k', 1},
       {"hidden or disabled skipped", {Hidden("&kodek"), Shown("&Kapat")}, 'k', 1},
       {"only hidden ones", {Hidden("&Kapat")}, 'k', kNone},
       {"literal '&'", {Shown("&&Z")}, 'z', kNone},
@@ -60,17 +64,83 @@ TEST(PressedByAccelerator, IsTheTopmostShownButtonMarkingTheLetterInEitherCase) 
       {"no letter", {Shown("Kapat")}, '\0', kNone},
       {"no buttons", {}, 'k', kNone},
       {"'I' finds 'i'", {Shown("&iptal")}, 'I', 0},
-      {"'İ' finds 'i'", {Shown("&iptal")}, '\xDD', 0},
-      {"'i' finds 'İ'", {Shown("&\xDDptal")}, 'i', 0},
-      {"'ı' is not 'i'", {Shown("&Irmak"), Shown("&iptal")}, '\xFD', kNone},
-      {"'ı' finds 'ı'", {Shown("&Irmak"), Shown("&\xFDs\xFDk")}, '\xFD', 1},
-      {"'Ç' finds 'ç'", {Shown("&\xE7ok")}, '\xC7', 0},
-      {"'ç' finds 'Ç'", {Shown("&\xC7\xFDk")}, '\xE7', 0},
+      {"'\xDD' finds 'i'", {Shown("&iptal")}, '\xDD', 0},
+      {"'i' finds '\xDD'", {Shown("&\xDDptal")}, 'i', 0},
+      {"'\xFD' is not 'i'", {Shown("&Irmak"), Shown("&iptal")}, '\xFD', kNone},
+      {"'\xFD' finds '\xFD'", {Shown("&Irmak"), Shown("&\xFDs\xFDk")}, '\xFD', 1},
+      {"'\xC7' finds '\xE7'", {Shown("&\xE7ok")}, '\xC7', 0},
+      {"'\xE7' finds '\xC7'", {Shown("&\xC7\xFDk")}, '\xE7', 0},
       {"focus and default play no part", {{"&Kapat", true, true, false}, Shown("&Kodek")}, 'k', 1},
+      {"tab stop plays no part", {{"&Kapat", false, false, true, {}, false}}, 'k', 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PressedByAccelerator(c.buttons, c.letter), c.expected) << c.what;
+    const std::optional<AcceleratorTarget> chosen = ChosenByAccelerator(c.buttons, c.letter);
+    EXPECT_EQ(chosen,
+              c.expected ? std::optional(AcceleratorTarget{*c.expected, true}) : std::nullopt)
+        << c.what;
   }
+}
+
+// Three buttons sharing 'F' as the default movie captions do, and one with 'K', out of reading
+// order in the list (the backends hand them over in stacking order).
+TEST(ChosenByAccelerator, MovesTheFocusAmongThoseSharingTheLetterInReadingOrder) {
+  const auto movie = [](int top, bool focused) {
+    return KeyButton{"&Filmi G\xF6ster", focused, false, true, {263, top, 216, 20}};
+  };
+  const struct {
+    const char* what;
+    std::vector<KeyButton> buttons;
+    std::optional<std::size_t> expected;
+  } cases[] = {
+      {"nothing focused: the first", {movie(140, false), movie(98, false), movie(119, false)}, 1},
+      {"the next one", {movie(140, false), movie(98, true), movie(119, false)}, 2},
+      {"past the last: the first", {movie(140, true), movie(98, false), movie(119, false)}, 1},
+      {"focus elsewhere: the first",
+       {movie(140, false), movie(98, false), {"&Kapat", true, false, true, {0, 0, 9, 9}}},
+       1},
+      {"same place: the order given", {movie(98, false), movie(98, false)}, 0},
+      {"hidden ones skipped",
+       {{"&Film", false, false, false, {0, 0, 9, 9}}, movie(98, false), movie(119, false)},
+       1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChosenByAccelerator(c.buttons, 'f'),
+              std::optional(AcceleratorTarget{*c.expected, false}))
+        << c.what;
+  }
+}
+
+TEST(FocusedByStep, GoesThroughTheShownElementsInReadingOrderAndWraps) {
+  // Reading order: 1 (top), 3 (left of 2, same top), 2, 0.
+  const auto window = [](int focused) {
+    std::vector<KeyButton> buttons{At(263, 402), At(263, 98), At(8, 98), At(8, 8)};
+    buttons.push_back({"", false, false, false, {0, 0, 10, 10}});        // hidden, skipped
+    buttons.push_back({"", false, false, true, {0, 0, 10, 10}, false});  // no tab stop, skipped
+    if (focused >= 0) buttons[static_cast<std::size_t>(focused)].focused = true;
+    return buttons;
+  };
+  const struct {
+    const char* what;
+    int focused;  // -1: none
+    FocusStep step;
+    std::optional<std::size_t> expected;
+  } cases[] = {
+      {"Tab from nothing", -1, FocusStep::Next, 3},
+      {"Shift+Tab from nothing", -1, FocusStep::Previous, 0},
+      {"Tab", 3, FocusStep::Next, 2},
+      {"Tab, same top, left first", 2, FocusStep::Next, 1},
+      {"Tab from the last", 0, FocusStep::Next, 3},
+      {"Shift+Tab", 1, FocusStep::Previous, 2},
+      {"Shift+Tab from the first", 3, FocusStep::Previous, 0},
+      {"focus on a hidden one", 4, FocusStep::Next, 3},
+      {"focus on one that is no tab stop", 5, FocusStep::Previous, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FocusedByStep(window(c.focused), c.step), c.expected) << c.what;
+  }
+  EXPECT_EQ(FocusedByStep(std::vector<KeyButton>{{"", false, false, false, {}}}, FocusStep::Next),
+            kNone);
+  EXPECT_EQ(FocusedByStep({}, FocusStep::Previous), kNone);
 }
 
 TEST(PressedByEnter, IsTheFocusedButtonElseTheFirstShownDefault) {

@@ -319,15 +319,18 @@ TEST_F(ControlsTest, ButtonClickHandsTheButtonToItsHandler) {
   EXPECT_EQ(tags, (std::vector<int>{1, 0}));
 }
 
-TEST_F(ControlsTest, ButtonThatIsNoTabStopStillTakesTheFocusWhenClicked) {
+// Tab stops are the window's key rules' business, not Qt's tab chain, which would focus the first
+// of them when the window opens and take Enter from the default button.
+TEST_F(ControlsTest, EveryButtonTakesTheFocusWhenClickedAndATabStopIsTheKeyRulesOwn) {
   DesignedWindow designed(qt_.Application());
   auto& button = *designed.buttons.at("btnClose");
-  QWidget& widget = designed.Find("btnClose");
-  EXPECT_EQ(widget.focusPolicy(), Qt::ClickFocus);
-  button.SetTabStop(true);
-  EXPECT_EQ(widget.focusPolicy(), Qt::StrongFocus);
-  button.SetTabStop(false);
-  EXPECT_EQ(widget.focusPolicy(), Qt::ClickFocus);
+  auto& widget = designed.Find<ButtonWidget>("btnClose");
+  EXPECT_TRUE(widget.IsTabStop());
+  for (const bool tabStop : {false, true}) {
+    button.SetTabStop(tabStop);
+    EXPECT_EQ(widget.focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(widget.IsTabStop(), tabStop);
+  }
 }
 
 TEST_F(ControlsTest, CaptionsAreConvertedFromTheTurkishCodePage) {

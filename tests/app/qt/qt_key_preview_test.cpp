@@ -190,30 +190,42 @@ TEST_F(KeyPreviewTest, AltAndTheMarkedLetterClicksTheButton) {
   EXPECT_EQ(clicked_, std::vector<int>{1});
 }
 
-TEST_F(KeyPreviewTest, AltAndALetterPressTheTopmostShownButtonMarkingItBeforeTheHandler) {
+TEST_F(KeyPreviewTest, AltAndALetterPressTheOneShownButtonMarkingItOrMoveTheFocusAmongSeveral) {
   const struct Case {
     const char* what;
-    std::vector<platform::Text> captions;  // of the movie buttons, the last created on top
+    std::vector<platform::Text> captions;  // of the movie buttons, top to bottom
     int hidden;                            // -1: none
-    bool raiseFirst;
+    int focusedBefore;                     // -1: none
     Qt::Key key;
     QString text;
     std::vector<int> clicked;
+    int focusedAfter;  // -1: none
     std::vector<char> seen;
   } cases[] = {
-      {"one marks it", {"1", "&Bolum 2", "3"}, -1, false, Qt::Key_B, "b", {1}, {}},
-      {"several mark it", {"&Bolum 1", "&Bolum 2", "3"}, -1, false, Qt::Key_B, "b", {1}, {}},
-      {"the topmost hidden", {"&Bolum 1", "&Bolum 2", "3"}, 1, false, Qt::Key_B, "b", {0}, {}},
+      {"one marks it", {"1", "&Bolum 2", "3"}, -1, -1, Qt::Key_B, "b", {1}, -1, {}},
+      {"several: the first", {"&Bolum 1", "&Bolum 2", "3"}, -1, -1, Qt::Key_B, "b", {}, 0, {}},
+      {"several: the next", {"&Bolum 1", "&Bolum 2", "3"}, -1, 0, Qt::Key_B, "b", {}, 1, {}},
+      {"several: round again", {"&Bolum 1", "&Bolum 2", "3"}, -1, 1, Qt::Key_B, "b", {}, 0, {}},
+      {"one of two hidden", {"&Bolum 1", "&Bolum 2", "3"}, 1, -1, Qt::Key_B, "b", {0}, -1, {}},
       {"Turkish letter",
        {"1", "2", "&\xC7ok"},
        -1,
-       false,
+       -1,
        Qt::Key_Ccedilla,
-       QString::fromUtf8("ç"),
+       QString::fromUtf8("\u00E7"),
        {2},
+       -1,
        {}},
-      {"none marks it", {"&Bolum 1", "2", "3"}, -1, false, Qt::Key_X, "x", {}, {'x'}},
-      {"raised above the others", {"&Bolum 1", "&Bolum 2", "3"}, -1, true, Qt::Key_B, "b", {0}, {}},
+      {"dotted capital I",
+       {"&\xDDzle", "&\xDDzle", "3"},
+       -1,
+       -1,
+       static_cast<Qt::Key>(0x130),
+       QString::fromUtf8("\u0130"),
+       {},
+       0,
+       {}},
+      {"none marks it", {"&Bolum 1", "2", "3"}, -1, -1, Qt::Key_X, "x", {}, -1, {'x'}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -221,18 +233,109 @@ TEST_F(KeyPreviewTest, AltAndALetterPressTheTopmostShownButtonMarkingItBeforeThe
       movies_[i]->SetCaption(c.captions[i]);
       movies_[i]->SetVisible(i != c.hidden);
     }
-    if (c.raiseFirst) Movie(0).raise();
+    if (QWidget* focused = designed_.Form().focusWidget()) focused->clearFocus();
+    if (c.focusedBefore >= 0) Movie(c.focusedBefore).setFocus();
     seen_.clear();
     clicked_.clear();
-    QTest::sendKeyEvent(QTest::Click, &designed_.Form(), c.key, c.text, Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, &Target(), c.key, c.text, Qt::AltModifier);
     if (c.clicked.empty()) {
       QTest::qWait(250);
     } else {
       EXPECT_TRUE(QTest::qWaitFor([this] { return !clicked_.empty(); }));
     }
     EXPECT_EQ(clicked_, c.clicked);
+    EXPECT_EQ(designed_.Form().focusWidget(),
+              c.focusedAfter < 0 ? nullptr : &Movie(c.focusedAfter));
     EXPECT_EQ(seen_, c.seen);
   }
+}
+
+// The movie buttons (at the right, 98, 122 and 146 down) and two linked pictures: the upper
+// banner (10 down) and the cover (100 down, at the left).
+class FocusKeysTest : public KeyPreviewTest {
+ protected:
+  FocusKeysTest() {
+    for (const auto& movie : movies_) movie->SetTabStop(true);
+    for (const char* name : {"imgBanner1", "imgCover"}) {
+      designed_.images.at(name)->SetTabStop(true);
+      designed_.images.at(name)->SetOnClick([this, name] { opened_.push_back(name); });
+    }
+  }
+  QWidget* Focused() const { return designed_.Form().focusWidget(); }
+  QWidget* Banner() const { return &designed_.Find("imgBanner1"); }
+  QWidget* Cover() const { return &designed_.Find("imgCover"); }
+
+  std::vector<std::string> opened_;
+};
+
+TEST_F(FocusKeysTest, TabShiftTabAndTheArrowsGoThroughButtonsAndLinkedPicturesInReadingOrder) {
+  // Qt's own tab chain gives nothing the focus when the window opens.
+  EXPECT_EQ(Focused(), nullptr);
+  const std::vector<QWidget*> reading{Banner(), &Movie(0), Cover(), &Movie(1), &Movie(2)};
+  const struct Case {
+    const char* what;
+    int key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+    int step;  // +1 forward, -1 back
+  } cases[] = {
+      {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, 1},
+      {"Shift+Tab", Qt::Key_Backtab, "", Qt::ShiftModifier, -1},
+      {"Down", Qt::Key_Down, "", Qt::NoModifier, 1},
+      {"Right", Qt::Key_Right, "", Qt::NoModifier, 1},
+      {"Up", Qt::Key_Up, "", Qt::NoModifier, -1},
+      {"Left", Qt::Key_Left, "", Qt::NoModifier, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (QWidget* focused = Focused()) focused->clearFocus();
+    const int count = static_cast<int>(reading.size());
+    int at = c.step > 0 ? -1 : count;
+    for (int i = 0; i <= count; ++i) {  // once round, and on to the first again
+      Press(Target(), c.key, c.text, c.modifiers);
+      at = (at + c.step + count) % count;
+      EXPECT_EQ(Focused(), reading[static_cast<std::size_t>(at)]) << i;
+    }
+  }
+  // A hidden button is passed over.
+  movies_[1]->SetVisible(false);
+  Cover()->setFocus();
+  Press(Target(), Qt::Key_Tab, "\t");
+  EXPECT_EQ(Focused(), &Movie(2));
+}
+
+TEST_F(FocusKeysTest, TheHandlerSeesTabFirstAndMayUseItUp) {
+  Press(Target(), Qt::Key_Tab, "\t");
+  EXPECT_EQ(seen_, std::vector<char>{'\t'});
+  EXPECT_EQ(Focused(), Banner());
+  handler_ = [](char& key) { key = 0; };
+  Press(Target(), Qt::Key_Tab, "\t");
+  EXPECT_EQ(Focused(), Banner());
+}
+
+TEST_F(FocusKeysTest, SpaceAndEnterPressTheFocusedElement) {
+  const struct Case {
+    const char* what;
+    int key;
+    QString text;
+  } cases[] = {{"Space", Qt::Key_Space, " "}, {"Enter", Qt::Key_Return, "\r"}};
+  movies_[0]->SetDefault(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    opened_.clear();
+    clicked_.clear();
+    Cover()->setFocus();
+    QTest::keyClick(&Target(), static_cast<Qt::Key>(c.key));
+    EXPECT_EQ(opened_, std::vector<std::string>{"imgCover"});
+    Movie(2).setFocus();
+    QTest::keyClick(&Target(), static_cast<Qt::Key>(c.key));
+    EXPECT_EQ(clicked_, std::vector<int>{2});
+  }
+  // With nothing focused Enter keeps the default button.
+  Focused()->clearFocus();
+  clicked_.clear();
+  QTest::keyClick(&Target(), Qt::Key_Return);
+  EXPECT_EQ(clicked_, std::vector<int>{0});
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(WindowTest, RuntimeButtonHasTheClassDefaultsAndTheWindowFont) {
   EXPECT_FALSE(widget.isHidden());
   EXPECT_EQ(widget.font(), designed.Form().font());
   EXPECT_EQ(widget.palette().color(QPalette::ButtonText), QColor(0, 0, 0));
-  EXPECT_EQ(widget.focusPolicy(), Qt::StrongFocus);
+  EXPECT_TRUE(widget.IsTabStop());
   EXPECT_TRUE(widget.text().isEmpty());
 
   // A designed button keeps its own silver text.

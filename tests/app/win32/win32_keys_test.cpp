@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/native_form.h"
 #include "tests/app/win32/window_test_support.h"
 
 namespace win32 {
@@ -68,18 +69,112 @@ TEST(Win32KeysTest, EnterPressesTheFocusedButtonElseTheFirstVisibleDefaultOne) {
   }
 }
 
-TEST(Win32KeysTest, AltAndAMarkedLetterPressesTheTopmostButtonMarkingIt) {
+// The sample disc's close and codec buttons share 'K': Alt+K moves between them.
+TEST(Win32KeysTest, AltAndALetterPressesTheOneButtonMarkingItOrMovesTheFocusAmongSeveral) {
   KeyFixture fixture;
   const auto plain = fixture.Button("Kapat");
   const auto lower = fixture.Button("&kodek");
   const auto upper = fixture.Button("&Kapat");
   const auto literal = fixture.Button("&&Z");
+  const auto single = fixture.Button("&\xDDzle");  // 'İ'
+  lower->SetBounds({263, 380, 216, 20});
+  upper->SetBounds({263, 402, 216, 20});
   ::ShowWindow(fixture.Form(), SW_SHOW);
-  fixture.Type(fixture.Form(), WM_SYSCHAR, L'k');
-  fixture.Type(fixture.Form(), WM_SYSCHAR, L'z');
-  fixture.Type(fixture.Form(), WM_CHAR, L'k');  // no Alt: an ordinary character
-  fixture.RunQueued();
-  EXPECT_EQ(fixture.clicks, std::vector<std::string>{"&Kapat"});
+  FormState& form = *FormOf(fixture.Form());
+  const auto alt = [&](wchar_t letter) {
+    MSG message{fixture.Form(), WM_SYSCHAR, letter, 0, 0, {}};
+    return form.PreviewMessage(message);
+  };
+  const HWND codec = ChildCaptioned(fixture.Form(), L"&kodek");
+  const HWND close = ChildCaptioned(fixture.Form(), L"&Kapat");
+  EXPECT_TRUE(alt(L'k'));
+  EXPECT_EQ(::GetFocus(), codec);
+  EXPECT_TRUE(alt(L'K'));
+  EXPECT_EQ(::GetFocus(), close);
+  EXPECT_TRUE(alt(L'k'));
+  EXPECT_EQ(::GetFocus(), codec);
+  EXPECT_FALSE(alt(L'z'));
+  EXPECT_TRUE(alt(L'i'));  // the Turkish layout's 'i' finds 'İ'
+  EXPECT_EQ(fixture.clicks, std::vector<std::string>{"&\xDDzle"});
+}
+
+// Buttons at the right and a linked banner at the top, as on the sample disc.
+struct FocusFixture : KeyFixture {
+  FocusFixture()
+      : panel(window->CreatePanel(design::ElementNamed("pnlBanner1"))),
+        banner(window->CreateImage(*panel, design::ElementNamed("imgBanner1"))),
+        upper(Button("&Bir")),
+        lower(Button("&Iki")),
+        hidden(Button("&Gizli")) {
+    upper->SetBounds({263, 98, 216, 20});
+    lower->SetBounds({263, 122, 216, 20});
+    hidden->SetVisible(false);
+    banner->SetHint("http://www.example.com/");
+    banner->SetOnClick([this] { clicks.push_back("banner"); });
+    banner->SetTabStop(true);
+    ::ShowWindow(Form(), SW_SHOW);
+  }
+  HWND BannerWindow() const {
+    return e2e::Children(e2e::ChildrenOfClass(Form(), L"TsPanel").at(0)).at(0);
+  }
+  bool Preview(UINT message, WPARAM key) {
+    MSG queued{::GetFocus() ? ::GetFocus() : Form(), message, key, 0, 0, {}};
+    return FormOf(Form())->PreviewMessage(queued);
+  }
+  void HoldShift(bool down) {
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+  }
+
+  std::unique_ptr<platform::Panel> panel;
+  std::unique_ptr<platform::Image> banner;
+  std::unique_ptr<platform::Button> upper, lower, hidden;
+};
+
+TEST(Win32KeysTest, TabShiftTabAndTheArrowsGoThroughButtonsAndLinkedPicturesInReadingOrder) {
+  FocusFixture fixture;
+  const HWND banner = fixture.BannerWindow();
+  ASSERT_EQ(e2e::WindowText(banner), L"http://www.example.com/");
+  const HWND upper = ChildCaptioned(fixture.Form(), L"&Bir");
+  const HWND lower = ChildCaptioned(fixture.Form(), L"&Iki");
+  const std::vector<HWND> forward{banner, upper, lower, banner};
+  const struct Case {
+    const char* name;
+    UINT message;
+    WPARAM key;
+    bool shift;
+    bool back;
+  } cases[] = {
+      {"Tab", WM_CHAR, L'\t', false, false},       {"Shift+Tab", WM_CHAR, L'\t', true, true},
+      {"Down", WM_KEYDOWN, VK_DOWN, false, false}, {"Right", WM_KEYDOWN, VK_RIGHT, false, false},
+      {"Up", WM_KEYDOWN, VK_UP, false, true},      {"Left", WM_KEYDOWN, VK_LEFT, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::SetFocus(fixture.Form());
+    fixture.HoldShift(c.shift);
+    std::vector<HWND> reached;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(fixture.Preview(c.message, c.key));
+      reached.push_back(::GetFocus());
+    }
+    fixture.HoldShift(false);
+    std::vector<HWND> expected = c.back ? std::vector<HWND>{lower, upper, banner, lower} : forward;
+    EXPECT_EQ(reached, expected);
+  }
+}
+
+TEST(Win32KeysTest, TheHandlerSeesTabAndSpaceAsBeforeAndSpaceOrEnterPressTheFocusedPicture) {
+  FocusFixture fixture;
+  fixture.window->SetOnKeyPress([&](char& key) { fixture.previewed += key; });
+  ::SetFocus(fixture.BannerWindow());
+  EXPECT_TRUE(fixture.Preview(WM_CHAR, L' '));
+  EXPECT_TRUE(fixture.Preview(WM_CHAR, L'\r'));
+  EXPECT_TRUE(fixture.Preview(WM_CHAR, L'\t'));
+  EXPECT_EQ(fixture.previewed, " \r\t");
+  EXPECT_EQ(fixture.clicks, (std::vector<std::string>{"banner", "banner"}));
 }
 
 TEST(Win32KeysTest, ChangedKeyReachesTheWindowInItsPlace) {

@@ -85,7 +85,7 @@ TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
   EXPECT_EQ(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
   EXPECT_EQ(BoxOf(buttonWindow), design::ElementNamed("btnClose").box);
   EXPECT_FALSE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);  // designed hidden
-  EXPECT_EQ(e2e::Children(form).size(), 2u);  // the label is drawn by the form
+  EXPECT_EQ(e2e::Children(form).size(), 3u);  // and the title's window
 
   button->SetCaption("&Filmi G\xF6ster");
   button->SetBounds({10, 20, 30, 40});
@@ -95,6 +95,47 @@ TEST(Win32WindowTest, PanelsAndButtonsAreChildWindowsCaptionedAtTheirBoxes) {
   EXPECT_TRUE(::GetWindowLongPtrW(buttonWindow, GWL_STYLE) & WS_VISIBLE);
   panel->SetCaption("Resim Yok");
   EXPECT_EQ(e2e::WindowText(panelWindow), L"Resim Yok");
+}
+
+// What a screen reader finds: the title as a STATIC window of its text, without its shadow, and
+// each linked picture as a STATIC window in its panel that notifies, is a tab stop and is named
+// by the link.
+TEST(Win32WindowTest, TheTitleAndEachLinkedPictureHaveAWindowThatSaysWhatTheyAre) {
+  FormFixture fixture;
+  const auto shadow = fixture.window->CreateLabel(design::ElementNamed("lblShadow"));
+  const auto title = fixture.window->CreateLabel(design::ElementNamed("lblTitle"));
+  const auto banner = fixture.window->CreatePanel(design::ElementNamed("pnlBanner1"));
+  const auto link = fixture.window->CreateImage(*banner, design::ElementNamed("imgBanner1"));
+  const auto cover = fixture.window->CreatePanel(design::ElementNamed("pnlCover"));
+  const auto picture = fixture.window->CreateImage(*cover, design::ElementNamed("imgCover"));
+  const HWND form = fixture.Form();
+
+  const std::vector<HWND> statics = e2e::ChildrenOfClass(form, L"Static");
+  ASSERT_EQ(statics.size(), 1u);
+  EXPECT_EQ(e2e::WindowText(statics[0]), L"Film Ba\u015Fl\u0131\u011F\u0131");
+  EXPECT_EQ(BoxOf(statics[0]), design::ElementNamed("lblTitle").box);
+  EXPECT_TRUE(::GetWindowLongPtrW(statics[0], GWL_STYLE) & WS_VISIBLE);
+  title->SetCaption("Film");
+  title->SetVisible(false);
+  EXPECT_EQ(e2e::WindowText(statics[0]), L"Film");
+  EXPECT_FALSE(::GetWindowLongPtrW(statics[0], GWL_STYLE) & WS_VISIBLE);
+
+  const HWND bannerWindow = ChildCaptioned(form, L"Reklam");
+  const HWND coverWindow = ChildCaptioned(form, L"Kapak");
+  link->SetHint("http://www.example.com/");
+  link->SetTabStop(true);
+  const std::vector<HWND> links = e2e::ChildrenOfClass(bannerWindow, L"Static");
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(e2e::WindowText(links[0]), L"http://www.example.com/");
+  const LONG_PTR style = ::GetWindowLongPtrW(links[0], GWL_STYLE);
+  EXPECT_EQ(style & (SS_NOTIFY | WS_TABSTOP | WS_VISIBLE), SS_NOTIFY | WS_TABSTOP | WS_VISIBLE);
+  EXPECT_EQ(BoxOf(links[0]), design::ElementNamed("imgBanner1").box);
+  EXPECT_TRUE(e2e::Children(coverWindow).empty());  // a picture without a link has none
+
+  link->SetVisible(false);
+  EXPECT_FALSE(::GetWindowLongPtrW(links[0], GWL_STYLE) & WS_VISIBLE);
+  link->SetTabStop(false);
+  EXPECT_TRUE(e2e::Children(bannerWindow).empty());
 }
 
 // The form's tool tip window; nothing while none has been made.
