@@ -28,6 +28,7 @@ std::optional<Text> SkinFilePath(const Text& name, char separator) {
 
 struct SkinLibrary::FolderSkin {
   Text name;
+  Text file;
   Skin skin;
 };
 
@@ -44,9 +45,15 @@ bool SkinLibrary::SelectFolder(const Text& name) {
   const TIniFile file(system_->ReadFile(path));
   auto loaded = std::make_unique<FolderSkin>();
   loaded->name = name;
-  loaded->skin = ReadSkinFile(file, BuiltinSkin(name), [&](const std::string& fault) {
-    // stdio rather than iostreams, which would double the Windows program's size.
-    std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(*shown).c_str(), cp1254::ToUtf8(fault).c_str());
+  loaded->file = *shown;
+  loaded->skin = ReadSkinFile(file, BuiltinSkin(name), [&](const Fault& fault) {
+    if (complain_) {
+      complain_(fault);
+    } else {
+      // stdio rather than iostreams, which would double the Windows program's size.
+      std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(*shown).c_str(),
+                   cp1254::ToUtf8(fault.message).c_str());
+    }
   });
   loaded->skin.name = loaded->name;
   folder_ = std::move(loaded);
@@ -62,6 +69,11 @@ void SkinLibrary::SelectSkin(const Text& name) {
 }
 
 Text SkinLibrary::ActiveSkin() const { return Text(active_->name); }
+
+std::optional<Text> SkinLibrary::ActiveSkinFile() const {
+  if (!folder_) return std::nullopt;
+  return folder_->file;
+}
 
 const skin::Section* SkinLibrary::Section(std::string_view name) const {
   return active_->Find(name);

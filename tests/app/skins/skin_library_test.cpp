@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/recording/recording_platform.h"
 #include "resources/builtin_skin.h"
@@ -118,6 +119,25 @@ TEST(SkinLibraryTest, ADamagedSkinFileFallsBackValueByValue) {
     // A section the file leaves alone is the built-in one.
     EXPECT_EQ(skins.Section("PANEL")->normal.top, BuiltinSection("PANEL").normal.top) << c.name;
   }
+}
+
+// disc-author reports a skin's faults at the lines of the file the launcher read.
+TEST(SkinLibraryTest, TellsWhichSkinFileItReadAndWhereItsFaultsAre) {
+  recording::RecordingPlatform system;
+  system.files["/disc/Skins/Bozuk/Options.dat"] = "[FORM]\nTop=#12345\n[Buton]\n";
+  SkinLibrary skins;
+  skins.FindFoldersWith(system);
+  std::vector<std::string> faults;
+  skins.ReportFaultsTo([&](const skin::Fault& fault) {
+    faults.push_back(fault.section + "|" + fault.key + "|" + fault.message);
+  });
+  skins.SelectSkin("Bozuk");
+  EXPECT_EQ(skins.ActiveSkinFile(), "Skins/Bozuk/Options.dat");
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        "FORM|Top|[FORM] Top=#12345: not a colour (#RRGGBB or R, G, B)",
+                        "Buton||[Buton]: not a section the window is drawn with"}));
+  skins.SelectSkin(kBuiltin);
+  EXPECT_EQ(skins.ActiveSkinFile(), std::nullopt);
 }
 
 TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {
