@@ -39,10 +39,15 @@ std::string Names(const std::vector<Captioned>& buttons) {
   return text;
 }
 
-// The letter as a key cap shows it.
+// The letter as a key cap shows it, in capitals: Windows-1254 puts the small letters from 0xE0 on
+// 0x20 above their capitals, but for the division sign, and ı's capital is I.
 std::string KeyCap(char letter) {
-  if (letter >= 'a' && letter <= 'z') return std::string(1, static_cast<char>(letter - 0x20));
-  return cp1254::ToUtf8(std::string_view(&letter, 1));
+  const auto code = static_cast<unsigned char>(letter);
+  char cap = letter;
+  if (code >= 'a' && code <= 'z') cap = static_cast<char>(code - 0x20);
+  if (code >= 0xE0 && code <= 0xFE && code != 0xF7) cap = static_cast<char>(code - 0x20);
+  if (code == 0xFD) cap = 'I';
+  return cp1254::ToUtf8(std::string_view(&cap, 1));
 }
 
 }  // namespace
