@@ -6,8 +6,8 @@
 #include "author/check_text.h"
 #include "author/check_window.h"
 #include "author/commands.h"
-#include "resources/defaults.h"
 #include "platform/cp1254.h"
+#include "resources/defaults.h"
 
 namespace author {
 

@@ -11,11 +11,11 @@
 #include "author/disc_files.h"
 #include "author/setup_reads.h"
 #include "author/text.h"
-#include "resources/defaults.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/movie_buttons.h"
 #include "platform/cp1254.h"
 #include "platform/jpeg_header.h"
+#include "resources/defaults.h"
 
 namespace author {
 
@@ -113,7 +113,8 @@ platform::Box ShownPart(jpeg::Size picture, const platform::Box& area) {
 // The kinds of JPEG data not every decoder reads, as a message names them; empty for none.
 std::string UncommonKind(const jpeg::Frame& frame) {
   std::vector<std::string> kinds;
-  if (frame.precision != 8) kinds.push_back(Concat({std::to_string(frame.precision), "-bit samples"}));
+  if (frame.precision != 8)
+    kinds.push_back(Concat({std::to_string(frame.precision), "-bit samples"}));
   if (frame.lossless) kinds.emplace_back("lossless coding");
   if (frame.arithmetic) kinds.emplace_back("arithmetic coding");
   return Joined(kinds, " and ");
@@ -189,7 +190,7 @@ class FileChecks {
       Add(uncommon_, frame.section, "Picture", Severity::Warning, [&] {
         return Concat({subject, " uses ", kind, ": this system's launcher shows it, but ",
                        header->precision == 8 && !header->lossless ? "Windows' own decoder"
-                                                                    : "the other system's decoder",
+                                                                   : "the other system's decoder",
                        " need not read it, and where it does not the viewer sees ",
                        Quoted(LauncherSettings.NoPictureText)});
       });

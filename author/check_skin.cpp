@@ -66,18 +66,18 @@ void CheckNamed(const std::string& name, const SetupReads& reads, CappedFindings
   const bool emptyFolder = file && actual && fs::is_directory(PathOf(*actual), error);
   const std::vector<std::string> names = SkinNames();
   const std::optional<std::string> nearest = NearestName(name, names, Fold::TurkishLetters);
-  findings.Add("skins that are not there", std::string(defaults::kConfigFile),
-               reads.LineOf("Window", "Skin"), Severity::Warning, [&] {
-                 return Concat(
-                     {"[Window] Skin ", Quoted(name),
-                      emptyFolder ? Concat({": the folder \"", *actual,
-                                            "\" holds no Options.dat, and no built-in skin has "
-                                            "that name"})
-                                  : " names no skin folder and no built-in skin",
-                      ": the window is drawn with the built-in skin ",
-                      Quoted(skin::BuiltinSkin(name).name),
-                      nearest ? Concat({"; did you mean ", Quoted(*nearest), "?"}) : ""});
-               });
+  findings.Add(
+      "skins that are not there", std::string(defaults::kConfigFile),
+      reads.LineOf("Window", "Skin"), Severity::Warning, [&] {
+        return Concat({"[Window] Skin ", Quoted(name),
+                       emptyFolder ? Concat({": the folder \"", *actual,
+                                             "\" holds no Options.dat, and no built-in skin has "
+                                             "that name"})
+                                   : " names no skin folder and no built-in skin",
+                       ": the window is drawn with the built-in skin ",
+                       Quoted(skin::BuiltinSkin(name).name),
+                       nearest ? Concat({"; did you mean ", Quoted(*nearest), "?"}) : ""});
+      });
 }
 
 void CheckFaults(const std::string& file, const std::vector<skin::Fault>& faults,
@@ -93,7 +93,8 @@ void CheckFaults(const std::string& file, const std::vector<skin::Fault>& faults
   for (const skin::Fault& fault : faults) {
     const bool ofSection = fault.key.empty();
     const ConfigSection* section = lines.FindSection(fault.section);
-    const int line = ofSection ? (section ? section->line : 0) : lines.LineOf(fault.section, fault.key);
+    const int line =
+        ofSection ? (section ? section->line : 0) : lines.LineOf(fault.section, fault.key);
     findings.Add("skin file faults", shown, line, Severity::Warning, [&] {
       const std::optional<std::string> nearest =
           ofSection ? NearestName(fault.section, sections) : std::nullopt;

@@ -42,13 +42,26 @@ std::string TurkishFolded(std::string_view name) {
   std::string folded = cp1254::ToLower(name);
   for (char& c : folded) {
     switch (static_cast<unsigned char>(c)) {
-      case 0xE7: c = 'c'; break;  // ç
-      case 0xF0: c = 'g'; break;  // ğ
-      case 0xFD: c = 'i'; break;  // ı
-      case 0xF6: c = 'o'; break;  // ö
-      case 0xFE: c = 's'; break;  // ş
-      case 0xFC: c = 'u'; break;  // ü
-      default: break;
+      case 0xE7:
+        c = 'c';
+        break;  // ç
+      case 0xF0:
+        c = 'g';
+        break;  // ğ
+      case 0xFD:
+        c = 'i';
+        break;  // ı
+      case 0xF6:
+        c = 'o';
+        break;  // ö
+      case 0xFE:
+        c = 's';
+        break;  // ş
+      case 0xFC:
+        c = 'u';
+        break;  // ü
+      default:
+        break;
     }
   }
   return folded;

@@ -21,7 +21,7 @@ struct Size {
 // How the picture's data is coded, as its frame marker (SOF0 to SOF15) and precision say.
 struct Frame {
   Size size;
-  int precision = 8;  // bits a sample: 8 in common pictures, 12 in extended ones
+  int precision = 8;        // bits a sample: 8 in common pictures, 12 in extended ones
   bool arithmetic = false;  // SOF9 to SOF15: arithmetic coding instead of Huffman's
   bool lossless = false;    // SOF3, SOF7, SOF11, SOF15
   friend bool operator==(const Frame&, const Frame&) = default;

@@ -56,8 +56,9 @@ TEST(CheckFiles, ThousandsOfAlikeFaultsStopAtTheCapWithACount) {
   EXPECT_EQ(
       CountContaining(output, "Autorun.inf: note: ... and 9899 more elements sharing one box"), 1u);
   // One finding names the buttons sharing Alt+F, and counts all but the first few.
-  EXPECT_EQ(CountContaining(output, "Autorun.inf: warning: [Movie] Name01, Name02, Name03, Name04 "
-                                    "and 9996 more share Alt+F"),
+  EXPECT_EQ(CountContaining(output,
+                            "Autorun.inf: warning: [Movie] Name01, Name02, Name03, Name04 "
+                            "and 9996 more share Alt+F"),
             1u);
   EXPECT_EQ(output.size(), 203u);
 }

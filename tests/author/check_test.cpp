@@ -52,7 +52,7 @@ TEST(NearestName, FoldsTurkishLettersForFolderNames) {
       {"Cini Mavisi", "\xC7ini Mavisi"},
       {"gun isigi", "G\xFCn I\xFE\xFD\xF0\xFD"},
       {"G\xDCN I\xDE\xDDGI", "G\xFCn I\xFE\xFD\xF0\xFD"},  // İ folds to i as ı does
-      {"Macmetal", std::nullopt},                              // too far from any
+      {"Macmetal", std::nullopt},                          // too far from any
   };
   for (const Nearest& c : cases) {
     EXPECT_EQ(author::NearestName(c.name, skins, author::Fold::TurkishLetters), c.expected)

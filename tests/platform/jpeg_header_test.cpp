@@ -66,10 +66,10 @@ TEST(JpegFrameHeaderTest, TellsTheCodingOfEachFrameKind) {
     bool arithmetic;
     bool lossless;
   } cases[] = {
-      {0xC0, 8, false, false},  {0xC1, 12, false, false}, {0xC2, 8, false, false},
-      {0xC3, 16, false, true},  {0xC5, 8, false, false},  {0xC7, 12, false, true},
-      {0xC9, 8, true, false},   {0xCA, 12, true, false},  {0xCB, 8, true, true},
-      {0xCD, 8, true, false},   {0xCF, 8, true, true},
+      {0xC0, 8, false, false}, {0xC1, 12, false, false}, {0xC2, 8, false, false},
+      {0xC3, 16, false, true}, {0xC5, 8, false, false},  {0xC7, 12, false, true},
+      {0xC9, 8, true, false},  {0xCA, 12, true, false},  {0xCB, 8, true, true},
+      {0xCD, 8, true, false},  {0xCF, 8, true, true},
   };
   for (const Case& c : cases) {
     platform::MemorySource source(kStart + Frame(c.marker, 4, 3, c.precision));
