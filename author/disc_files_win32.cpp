@@ -1,3 +1,4 @@
+#include <objbase.h>
 #include <windows.h>
 
 #include <filesystem>
