@@ -4,9 +4,10 @@
 #include "author/check_files.h"
 #include "author/check_output.h"
 #include "author/check_text.h"
+#include "author/check_window.h"
 #include "author/commands.h"
-#include "resources/defaults.h"
 #include "platform/cp1254.h"
+#include "resources/defaults.h"
 
 namespace author {
 
@@ -39,6 +40,8 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   const SetupReads reads(run, lines);
   CheckFiles(run, reads, capped);
   CheckLayout(run, reads, capped);
+  CheckSkin(run, reads, capped);
+  CheckAccelerators(run, reads, capped);
   return capped.Take();
 }
 

@@ -1,5 +1,6 @@
 #include "author/check_files.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -123,6 +124,23 @@ std::optional<Fit> FitOf(jpeg::Size picture, int width, int height) {
   return Fit{wider || taller, text};
 }
 
+// The part of the picture its frame's area shows, centred as in FitOf.
+platform::Box ShownPart(jpeg::Size picture, const platform::Box& area) {
+  const int left = std::max(0, (picture.width - area.width) / 2);
+  const int top = std::max(0, (picture.height - area.height) / 2);
+  return {left, top, std::min(picture.width, area.width), std::min(picture.height, area.height)};
+}
+
+// The kinds of JPEG data not every decoder reads, as a message names them; empty for none.
+std::string UncommonKind(const jpeg::Frame& frame) {
+  std::vector<std::string> kinds;
+  if (frame.precision != 8)
+    kinds.push_back(Concat({std::to_string(frame.precision), "-bit samples"}));
+  if (frame.lossless) kinds.emplace_back("lossless coding");
+  if (frame.arithmetic) kinds.emplace_back("arithmetic coding");
+  return Joined(kinds, " and ");
+}
+
 struct FileState {
   bool exists = false;
   std::optional<std::string> actual;
@@ -141,7 +159,9 @@ class FileChecks {
         otherCase_(findings, "files found in another letter case"),
         notJpeg_(findings, "pictures that are not JPEG"),
         larger_(findings, "pictures larger than their frames"),
-        smaller_(findings, "pictures smaller than their frames") {}
+        smaller_(findings, "pictures smaller than their frames"),
+        undecoded_(findings, "pictures that cannot be decoded"),
+        uncommon_(findings, "pictures of kinds not every decoder reads") {}
 
   void Frame(const FrameElement& frame) {
     if (!run_.platform.Get(std::string(frame.panel)).visible) return;
@@ -177,8 +197,26 @@ class FileChecks {
     }
     if (image.box.width <= 0 || image.box.height <= 0) return;
     const std::unique_ptr<platform::ByteSource> source = OpenFile(file);
-    const std::optional<jpeg::Size> size = source ? jpeg::FrameSize(*source) : std::nullopt;
-    if (!size) return;
+    const std::optional<jpeg::Frame> header = source ? jpeg::FrameHeader(*source) : std::nullopt;
+    if (!header) return;
+    const std::optional<jpeg::Size> size = header->size;
+    const std::string kind = UncommonKind(*header);
+    if (!DecodesPicture(file, ShownPart(*size, image.box))) {
+      Add(undecoded_, frame.section, "Picture", Severity::Warning, [&] {
+        return Concat({subject, " cannot be decoded", kind.empty() ? "" : Concat({" (", kind, ")"}),
+                       ": the viewer sees ", Quoted(LauncherSettings.NoPictureText)});
+      });
+      return;
+    }
+    if (!kind.empty()) {
+      Add(uncommon_, frame.section, "Picture", Severity::Warning, [&] {
+        return Concat({subject, " uses ", kind, ": this system's launcher shows it, but ",
+                       header->precision == 8 && !header->lossless ? "Windows' own decoder"
+                                                                   : "the other system's decoder",
+                       " need not read it, and where it does not the viewer sees ",
+                       Quoted(LauncherSettings.NoPictureText)});
+      });
+    }
     if (const std::optional<Fit> fit = FitOf(*size, image.box.width, image.box.height)) {
       int line = reads_.LineOf(frame.section, "Picture");
       if (line == 0) line = reads_.LineOf(frame.section, "Width");
@@ -313,6 +351,8 @@ class FileChecks {
   FindingsOfAKind notJpeg_;
   FindingsOfAKind larger_;
   FindingsOfAKind smaller_;
+  FindingsOfAKind undecoded_;
+  FindingsOfAKind uncommon_;
   DiscLookup lookup_;
   std::unordered_map<std::string, FileState> states_;
 };

@@ -106,9 +106,10 @@ void CheckSectionKeys(TextCheck& check, const ConfigSection& section,
 void CheckAutoRun(TextCheck& check) {
   const ConfigSection* section = check.lines.FindSection(disc::kSection);
   if (!section) {
-    check.Add("[AutoRun] sections", 0, Severity::Warning,
-              "there is no [AutoRun] section, so Windows does not start the launcher when the "
-              "disc is inserted; add one with \"open=Autorun.exe\"");
+    check.Add("[AutoRun] sections", 0, Severity::Note,
+              "there is no [AutoRun] section: make-disc adds one with \"open=Autorun.exe\" "
+              "to the copy it makes for the disc, so that Windows starts the launcher when the "
+              "disc is inserted");
     return;
   }
   const ConfigKey* open = check.lines.FindKey(disc::kSection, disc::kOpenKey);

@@ -20,6 +20,10 @@ platform::BoundedFile ReadFile(const std::string& path, std::uint64_t maxBytes);
 // missing or cannot be read.
 std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path);
 
+// The part of the JPEG picture at `path` (picture coordinates) decodes with this system's
+// launcher's own decoder, which shows the NoPicture text where it fails.
+bool DecodesPicture(const std::string& path, const platform::Box& part);
+
 // The entry's path as the file system spells it (UTF-8, '/' between folders), when the path names
 // an entry in any letter case; on Linux this is the entry the launcher's fallback finds.
 std::optional<std::string> ActualPath(const std::string& path);

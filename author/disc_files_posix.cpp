@@ -1,6 +1,7 @@
 #include "app/posix/desktop_shell.h"
 #include "app/posix/file_lookup.h"
 #include "app/posix/file_source.h"
+#include "app/posix/jpeg_clip.h"
 #include "author/disc_files.h"
 
 namespace author {
@@ -17,6 +18,12 @@ std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
   std::optional<posix::FileSource> file = posix::FileSource::OpenOnDisc(path);
   if (!file) return nullptr;
   return std::make_unique<posix::FileSource>(std::move(*file));
+}
+
+bool DecodesPicture(const std::string& path, const platform::Box& part) {
+  // The file the launcher's picture control opens, in whatever letter case it is found.
+  const std::optional<posix::FileSource> file = posix::FileSource::OpenOnDisc(path);
+  return file && posix::DecodeJpegFileClip(file->Path(), part).has_value();
 }
 
 namespace {

@@ -1,9 +1,11 @@
+#include <objbase.h>
 #include <windows.h>
 
 #include <filesystem>
 
 #include "app/win32/file_access.h"
 #include "app/win32/file_source.h"
+#include "app/win32/wic_jpeg.h"
 #include "app/win32/wide_text.h"
 #include "author/disc_files.h"
 #include "author/text.h"
@@ -23,6 +25,14 @@ std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
   std::optional<win32::FileSource> file = win32::FileSource::Open(path);
   if (!file) return nullptr;
   return std::make_unique<win32::FileSource>(std::move(*file));
+}
+
+bool DecodesPicture(const std::string& path, const platform::Box& part) {
+  // The tool has no window of its own, so it sets up COM for the Imaging Component itself.
+  const bool com = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  const bool decodes = win32::DecodeJpegFilePart(path, part).has_value();
+  if (com) ::CoUninitialize();
+  return decodes;
 }
 
 std::optional<std::string> ActualPath(const std::string& path) {

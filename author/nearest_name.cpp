@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "launcher/ini_file.h"
+#include "platform/cp1254.h"
 
 namespace author {
 
@@ -37,10 +38,38 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return previous[b.size()];
 }
 
-}  // namespace
+std::string TurkishFolded(std::string_view name) {
+  std::string folded = cp1254::ToLower(name);
+  for (char& c : folded) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xE7:
+        c = 'c';
+        break;  // ç
+      case 0xF0:
+        c = 'g';
+        break;  // ğ
+      case 0xFD:
+        c = 'i';
+        break;  // ı
+      case 0xF6:
+        c = 'o';
+        break;  // ö
+      case 0xFE:
+        c = 's';
+        break;  // ş
+      case 0xFC:
+        c = 'u';
+        break;  // ü
+      default:
+        break;
+    }
+  }
+  return folded;
+}
 
-std::optional<std::string> NearestName(std::string_view name,
-                                       std::span<const std::string> candidates) {
+// The index of the nearest candidate, names compared as they are but for ASCII letter case.
+std::optional<std::size_t> NearestIndex(std::string_view name,
+                                        std::span<const std::string> candidates) {
   const std::string* best = nullptr;
   std::size_t bestDistance = 0;
   for (const std::string& candidate : candidates) {
@@ -56,7 +85,24 @@ std::optional<std::string> NearestName(std::string_view name,
     }
   }
   if (!best) return std::nullopt;
-  return *best;
+  return static_cast<std::size_t>(best - candidates.data());
+}
+
+}  // namespace
+
+std::optional<std::string> NearestName(std::string_view name,
+                                       std::span<const std::string> candidates, Fold fold) {
+  std::optional<std::size_t> nearest;
+  if (fold == Fold::AsciiCase) {
+    nearest = NearestIndex(name, candidates);
+  } else {
+    std::vector<std::string> folded;
+    folded.reserve(candidates.size());
+    for (const std::string& candidate : candidates) folded.push_back(TurkishFolded(candidate));
+    nearest = NearestIndex(TurkishFolded(name), folded);
+  }
+  if (!nearest) return std::nullopt;
+  return candidates[*nearest];
 }
 
 }  // namespace author

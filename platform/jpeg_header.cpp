@@ -24,7 +24,7 @@ bool StandsAlone(unsigned marker) { return marker == 0x01 || (marker >= 0xD0 && 
 
 }  // namespace
 
-std::optional<Size> FrameSize(platform::ByteSource& source) {
+std::optional<Frame> FrameHeader(platform::ByteSource& source) {
   // Enough for a marker, a segment length, and a frame header's precision, height and width.
   std::array<char, 9> bytes{};
   const auto byte = [&bytes](std::size_t at) -> unsigned {
@@ -61,11 +61,17 @@ std::optional<Size> FrameSize(platform::ByteSource& source) {
       if (length < 7 || count < 9) return std::nullopt;
       const Size size{static_cast<int>(word(7)), static_cast<int>(word(5))};
       if (size.width == 0 || size.height == 0) return std::nullopt;
-      return size;
+      return Frame{size, static_cast<int>(byte(4)), marker >= 0xC9, (marker & 3) == 3};
     }
     at += 2 + length;
   }
   return std::nullopt;
+}
+
+std::optional<Size> FrameSize(platform::ByteSource& source) {
+  const std::optional<Frame> frame = FrameHeader(source);
+  if (!frame) return std::nullopt;
+  return frame->size;
 }
 
 }  // namespace jpeg

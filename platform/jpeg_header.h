@@ -1,4 +1,5 @@
-// The frame header of a JPEG picture: its size, read from the markers before the image data.
+// The frame header of a JPEG picture: its size and coding, read from the markers before the image
+// data.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,20 @@ struct Size {
   int height = 0;
   friend bool operator==(const Size&, const Size&) = default;
 };
+
+// How the picture's data is coded, as its frame marker (SOF0 to SOF15) and precision say.
+struct Frame {
+  Size size;
+  int precision = 8;        // bits a sample: 8 in common pictures, 12 in extended ones
+  bool arithmetic = false;  // SOF9 to SOF15: arithmetic coding instead of Huffman's
+  bool lossless = false;    // SOF3, SOF7, SOF11, SOF15
+  friend bool operator==(const Frame&, const Frame&) = default;
+};
+
+// The frame header; nothing when the data is not JPEG, or when the frame leaves a size to later
+// data (a height of 0). Reads only the segment headers up to the frame header, one small read
+// each, skipping the segments' contents, so the cost does not grow with the file.
+std::optional<Frame> FrameHeader(platform::ByteSource& source);
 
 // The picture size from the frame header; nothing when the data is not JPEG, or when the frame
 // leaves a size to later data (a height of 0). Reads only the segment headers up to the frame

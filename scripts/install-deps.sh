@@ -11,7 +11,7 @@ packages=(
   fonts-wine fonts-dejavu-extra fonttools
   xvfb xdotool x11-utils imagemagick
   libxcb1-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libjpeg-turbo-progs
   xorriso
   at-spi2-core python3-pyatspi
   "$@"

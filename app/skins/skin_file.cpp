@@ -119,7 +119,7 @@ class SectionReader {
     if (!complain_) return;
     std::string message = "[";
     message.append(section_).append("] ").append(key).append("=").append(value);
-    complain_(message.append(": ").append(why));
+    complain_({std::string(section_), std::string(key), message.append(": ").append(why)});
   }
 
   const TIniFile& file_;
@@ -164,7 +164,7 @@ Skin ReadSkinFile(const TIniFile& file, const Skin& base, const Complaint& compl
         std::any_of(base.sections.begin(), base.sections.end(),
                     [&](const Section& section) { return SameIniName(section.name, name); });
     if (known) continue;
-    if (complain) complain("[" + name + "]: not a section the window is drawn with");
+    if (complain) complain({name, {}, "[" + name + "]: not a section the window is drawn with"});
   }
   return skin;
 }

@@ -10,8 +10,14 @@
 
 namespace skin {
 
-// A complaint about one value or section of the file, for the skin's author.
-using Complaint = std::function<void(const std::string& message)>;
+// One fault of the file, for the skin's author: where it is, by the names a reader looks up, and
+// what is wrong ("[BUTTON] CornerRadius=-3: not a number from 0 to 32").
+struct Fault {
+  std::string section;
+  std::string key;  // empty for a section the window does not draw
+  std::string message;
+};
+using Complaint = std::function<void(const Fault& fault)>;
 
 // The base skin with every value the file sets well put in its place. Sections the window does
 // not draw and values that do not convert are left out and reported; keys the format does not

@@ -30,6 +30,7 @@ std::optional<Text> SkinFilePath(const Text& name, char separator) {
 
 struct SkinLibrary::FolderSkin {
   Text name;
+  Text file;
   Skin skin;
 };
 
@@ -43,18 +44,24 @@ bool SkinLibrary::SelectFolder(const Text& name) {
   if (!shown) return false;
   const Text path = platform::ProgramDir(*system_) + *shown;
   if (!system_->FileExists(path)) return false;
-  const auto complain = [&](const std::string& fault) {
-    // stdio rather than iostreams, which would double the Windows program's size.
-    std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(*shown).c_str(), cp1254::ToUtf8(fault).c_str());
+  const Complaint complain = [&](const Fault& fault) {
+    if (complain_) {
+      complain_(fault);
+    } else {
+      // stdio rather than iostreams, which would double the Windows program's size.
+      std::fprintf(stderr, "%s: %s\n", cp1254::ToUtf8(*shown).c_str(),
+                   cp1254::ToUtf8(fault.message).c_str());
+    }
   };
   platform::BoundedFile bytes = system_->ReadFile(path, kMaxSkinFileBytes);
   if (bytes.tooLarge) {
-    complain("larger than " + std::to_string(kMaxSkinFileBytes >> 20) + " MiB: ignored");
+    complain({"", "", "larger than " + std::to_string(kMaxSkinFileBytes >> 20) + " MiB: ignored"});
     return false;
   }
   const TIniFile file(std::move(bytes.bytes));
   auto loaded = std::make_unique<FolderSkin>();
   loaded->name = name;
+  loaded->file = *shown;
   loaded->skin = ReadSkinFile(file, BuiltinSkin(name), complain);
   loaded->skin.name = loaded->name;
   folder_ = std::move(loaded);
@@ -70,6 +77,11 @@ void SkinLibrary::SelectSkin(const Text& name) {
 }
 
 Text SkinLibrary::ActiveSkin() const { return Text(active_->name); }
+
+std::optional<Text> SkinLibrary::ActiveSkinFile() const {
+  if (!folder_) return std::nullopt;
+  return folder_->file;
+}
 
 const skin::Section* SkinLibrary::Section(std::string_view name) const {
   return active_->Find(name);

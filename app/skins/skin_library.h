@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/skins/skin_file.h"
 #include "platform/platform.h"
 #include "resources/builtin_skin.h"
 
@@ -31,6 +32,8 @@ class SkinLibrary : public platform::SkinManager {
   // Skin folders are found through `system`, which must outlive this object; until then only the
   // built-in skins are known.
   void FindFoldersWith(const platform::System& system) { system_ = &system; }
+  // The skin files' faults go to `complain` instead of standard error.
+  void ReportFaultsTo(Complaint complain) { complain_ = std::move(complain); }
 
   // The folder "Skins\<name>" beside the program when it holds a file "Options.dat"; otherwise
   // the built-in skin of exactly that name, letter case included; otherwise the first one. A
@@ -38,6 +41,9 @@ class SkinLibrary : public platform::SkinManager {
   // error, never to the viewer.
   void SelectSkin(const platform::Text& name) override;
   platform::Text ActiveSkin() const override;
+  // The skin file the active skin was read from, relative to the program's directory; nothing
+  // for a built-in skin.
+  std::optional<platform::Text> ActiveSkinFile() const;
 
   // The active skin's section of that name, or nothing when the skin has none.
   const skin::Section* Section(std::string_view name) const;
@@ -47,6 +53,7 @@ class SkinLibrary : public platform::SkinManager {
   bool SelectFolder(const platform::Text& name);
 
   const platform::System* system_ = nullptr;
+  Complaint complain_;
   std::unique_ptr<FolderSkin> folder_;
   const Skin* active_ = &kBuiltinSkins.front();
 };

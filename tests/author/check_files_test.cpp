@@ -55,7 +55,12 @@ TEST(CheckFiles, ThousandsOfAlikeFaultsStopAtTheCapWithACount) {
   EXPECT_EQ(CountContaining(output, "Autorun.inf: note: ... and 9900 more missing movies"), 1u);
   EXPECT_EQ(
       CountContaining(output, "Autorun.inf: note: ... and 9899 more elements sharing one box"), 1u);
-  EXPECT_EQ(output.size(), 202u);
+  // One finding names the buttons sharing Alt+F, and counts all but the first few.
+  EXPECT_EQ(CountContaining(output,
+                            "Autorun.inf: warning: [Movie] Name01, Name02, Name03, Name04 "
+                            "and 9996 more share Alt+F"),
+            1u);
+  EXPECT_EQ(output.size(), 203u);
 }
 
 // Buttons down a diagonal one pixel apart: each overlaps the 19 before it where both show, and

@@ -44,6 +44,25 @@ TEST(NearestName, SuggestsOnlyAClosePlausibleName) {
   }
 }
 
+// Folder names (Windows-1254) as an author types them on a keyboard without Turkish letters.
+TEST(NearestName, FoldsTurkishLettersForFolderNames) {
+  const std::vector<std::string> skins{"\xC7ini Mavisi", "G\xFCn I\xFE\xFD\xF0\xFD",
+                                       "MacMetal (internal)"};
+  const std::vector<Nearest> cases{
+      {"Cini Mavisi", "\xC7ini Mavisi"},
+      {"gun isigi", "G\xFCn I\xFE\xFD\xF0\xFD"},
+      {"G\xDCN I\xDE\xDDGI", "G\xFCn I\xFE\xFD\xF0\xFD"},  // İ folds to i as ı does
+      {"Macmetal", std::nullopt},                          // too far from any
+  };
+  for (const Nearest& c : cases) {
+    EXPECT_EQ(author::NearestName(c.name, skins, author::Fold::TurkishLetters), c.expected)
+        << c.name;
+  }
+  // Section and key names keep the reader's own comparison.
+  EXPECT_EQ(author::NearestName("Cini Mavisi", std::vector<std::string>{"\xC7ini Mav"}),
+            std::nullopt);
+}
+
 TEST(JsonString, EscapesAsRfc8259AndKeepsUtf8) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"plain", "\"plain\""},

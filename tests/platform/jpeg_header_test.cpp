@@ -21,9 +21,9 @@ std::string Segment(unsigned marker, std::string_view body) {
   return segment.append(body);
 }
 
-// A frame header of one 8-bit component.
-std::string Frame(unsigned marker, int width, int height) {
-  const std::string body{8,
+// A frame header of one component.
+std::string Frame(unsigned marker, int width, int height, char precision = 8) {
+  const std::string body{precision,
                          static_cast<char>(height >> 8),
                          static_cast<char>(height & 0xFF),
                          static_cast<char>(width >> 8),
@@ -54,6 +54,28 @@ TEST(JpegFrameSizeTest, EveryFrameKindGivesTheSizeAndTheOtherMarkersOfItsRangeAr
     // DHT, JPG and DAC are segments like any other: the frame after them counts.
     const std::string data = kStart + Frame(marker, 468, 300) + Frame(0xC0, 1, 2);
     EXPECT_EQ(FrameSizeOf(data), (frame ? Size{468, 300} : Size{1, 2}));
+  }
+}
+
+// The kinds decoders differ on: arithmetic coding (SOF9 and on), lossless frames (SOF3, 7, 11
+// and 15) and 12-bit samples.
+TEST(JpegFrameHeaderTest, TellsTheCodingOfEachFrameKind) {
+  const struct Case {
+    unsigned marker;
+    char precision;
+    bool arithmetic;
+    bool lossless;
+  } cases[] = {
+      {0xC0, 8, false, false}, {0xC1, 12, false, false}, {0xC2, 8, false, false},
+      {0xC3, 16, false, true}, {0xC5, 8, false, false},  {0xC7, 12, false, true},
+      {0xC9, 8, true, false},  {0xCA, 12, true, false},  {0xCB, 8, true, true},
+      {0xCD, 8, true, false},  {0xCF, 8, true, true},
+  };
+  for (const Case& c : cases) {
+    platform::MemorySource source(kStart + Frame(c.marker, 4, 3, c.precision));
+    EXPECT_EQ(jpeg::FrameHeader(source),
+              (jpeg::Frame{{4, 3}, c.precision, c.arithmetic, c.lossless}))
+        << std::hex << c.marker;
   }
 }
 

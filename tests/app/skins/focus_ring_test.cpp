@@ -71,7 +71,7 @@ TEST(FocusRingTest, ASkinFileSetsItPerSectionAndABadValueKeepsTheBase) {
   std::vector<std::string> complaints;
   const Skin skin = ReadSkinFile(
       TIniFile("[BUTTON]\nFocusRing=#102030\n[PANEL]\nFocusRing=red\n"), kBuiltinSkins.front(),
-      [&](const std::string& message) { complaints.push_back(message); });
+      [&](const skin::Fault& fault) { complaints.push_back(fault.message); });
   EXPECT_EQ(skin.Find(kButtonSection)->focusRing, (Color{0x10, 0x20, 0x30}));
   EXPECT_EQ(skin.Find("PANEL")->focusRing, kBuiltinSkins.front().Find("PANEL")->focusRing);
   EXPECT_EQ(complaints,

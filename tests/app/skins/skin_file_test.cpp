@@ -32,7 +32,7 @@ TEST(SkinFileTest, ASectionIsKnownByTheReadersOwnNameComparison) {
   for (const Case& c : cases) {
     std::vector<std::string> complaints;
     ReadSkinFile(TIniFile(c.file), kBuiltinSkins.front(),
-                 [&](const std::string& message) { complaints.push_back(message); });
+                 [&](const Fault& fault) { complaints.push_back(fault.message); });
     EXPECT_EQ(complaints, c.complaints) << c.name;
   }
 }

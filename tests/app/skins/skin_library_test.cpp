@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/recording/recording_platform.h"
 #include "resources/builtin_skin.h"
@@ -151,6 +152,25 @@ TEST(SkinLibraryTest, ASkinFileOverTheBoundIsIgnoredUnreadWithOneLine) {
                           "read(" + path + ")") == system.fileRequests.end())
         << c.name;
   }
+}
+
+// disc-author reports a skin's faults at the lines of the file the launcher read.
+TEST(SkinLibraryTest, TellsWhichSkinFileItReadAndWhereItsFaultsAre) {
+  recording::RecordingPlatform system;
+  system.files["/disc/Skins/Bozuk/Options.dat"] = "[FORM]\nTop=#12345\n[Buton]\n";
+  SkinLibrary skins;
+  skins.FindFoldersWith(system);
+  std::vector<std::string> faults;
+  skins.ReportFaultsTo([&](const skin::Fault& fault) {
+    faults.push_back(fault.section + "|" + fault.key + "|" + fault.message);
+  });
+  skins.SelectSkin("Bozuk");
+  EXPECT_EQ(skins.ActiveSkinFile(), "Skins/Bozuk/Options.dat");
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        "FORM|Top|[FORM] Top=#12345: not a colour (#RRGGBB or R, G, B)",
+                        "Buton||[Buton]: not a section the window is drawn with"}));
+  skins.SelectSkin(kBuiltin);
+  EXPECT_EQ(skins.ActiveSkinFile(), std::nullopt);
 }
 
 TEST(SkinLibraryTest, StatesOfASectionTheFileColoursStartFromItsNormalLook) {

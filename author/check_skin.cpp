@@ -1,0 +1,125 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/skins/skin_library.h"
+#include "author/check_text.h"
+#include "author/check_window.h"
+#include "author/config_lines.h"
+#include "author/disc_files.h"
+#include "author/nearest_name.h"
+#include "author/text.h"
+#include "launcher/ini_file.h"
+#include "platform/cp1254.h"
+#include "resources/builtin_skin.h"
+
+namespace author {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The skin the set-up chose last, as it asked the backend for it; nothing before any choice.
+std::optional<std::string> ChosenSkin(const DiscRun& run) {
+  constexpr std::string_view kEntry = "skin.Select(";
+  const std::size_t end = std::min(run.setupLogSize, run.platform.log.size());
+  for (std::size_t i = end; i-- > 0;) {
+    const std::string_view entry = run.platform.log[i];
+    if (entry.starts_with(kEntry) && entry.ends_with(')')) {
+      return std::string(entry.substr(kEntry.size(), entry.size() - kEntry.size() - 1));
+    }
+  }
+  return std::nullopt;
+}
+
+fs::path PathOf(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+// A path of the disc for a finding: as the file system spells it where it is found.
+std::string ShownPath(const std::string& path) {
+  return ActualPath(path).value_or(cp1254::ToUtf8(path));
+}
+
+// The names the launcher could take: the disc's skin folders holding a skin file, and the
+// built-in skins.
+std::vector<std::string> SkinNames() {
+  std::vector<std::string> names;
+  const std::optional<std::string> folder = ActualPath(std::string(skin::kSkinFolder));
+  std::error_code error;
+  if (folder) {
+    for (fs::directory_iterator entry(PathOf(*folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string name = cp1254::FromUtf8(Utf8(entry->path().filename()));
+      const std::optional<std::string> file = skin::SkinFilePath(name, '/');
+      if (file && FileExists(*file)) names.push_back(name);
+    }
+  }
+  for (const skin::Skin& builtin : skin::kBuiltinSkins) names.emplace_back(builtin.name);
+  return names;
+}
+
+void CheckNamed(const std::string& name, const SetupReads& reads, CappedFindings& findings) {
+  const std::optional<std::string> file = skin::SkinFilePath(name, '/');
+  const std::string folder = Concat({skin::kSkinFolder, "/", name});
+  std::error_code error;
+  const std::optional<std::string> actual = ActualPath(folder);
+  const bool emptyFolder = file && actual && fs::is_directory(PathOf(*actual), error);
+  const std::vector<std::string> names = SkinNames();
+  const std::optional<std::string> nearest = NearestName(name, names, Fold::TurkishLetters);
+  findings.Add(
+      "skins that are not there", std::string(defaults::kConfigFile),
+      reads.LineOf("Window", "Skin"), Severity::Warning, [&] {
+        return Concat({"[Window] Skin ", Quoted(name),
+                       emptyFolder ? Concat({": the folder \"", *actual,
+                                             "\" holds no Options.dat, and no built-in skin has "
+                                             "that name"})
+                                   : " names no skin folder and no built-in skin",
+                       ": the window is drawn with the built-in skin ",
+                       Quoted(skin::BuiltinSkin(name).name),
+                       nearest ? Concat({"; did you mean ", Quoted(*nearest), "?"}) : ""});
+      });
+}
+
+void CheckFaults(const std::string& file, const std::vector<skin::Fault>& faults,
+                 CappedFindings& findings) {
+  std::string text = ReadFile(file).value_or("");
+  DecodeIniText(text);
+  const ConfigLines lines(text);
+  const std::string shown = ShownPath(file);
+  std::vector<std::string> sections;
+  for (const skin::Section& section : skin::kBuiltinSkins.front().sections) {
+    sections.emplace_back(section.name);
+  }
+  for (const skin::Fault& fault : faults) {
+    const bool ofSection = fault.key.empty();
+    const ConfigSection* section = lines.FindSection(fault.section);
+    const int line =
+        ofSection ? (section ? section->line : 0) : lines.LineOf(fault.section, fault.key);
+    findings.Add("skin file faults", shown, line, Severity::Warning, [&] {
+      const std::optional<std::string> nearest =
+          ofSection ? NearestName(fault.section, sections) : std::nullopt;
+      return Concat({cp1254::ToUtf8(fault.message),
+                     ofSection ? "; its keys are ignored" : "; the built-in value is used",
+                     nearest ? Concat({"; did you mean \"[", *nearest, "]\"?"}) : ""});
+    });
+  }
+}
+
+}  // namespace
+
+void CheckSkin(DiscRun& run, const SetupReads& reads, CappedFindings& findings) {
+  const std::optional<std::string> name = ChosenSkin(run);
+  if (!name) return;
+  skin::SkinLibrary library;
+  library.FindFoldersWith(run.platform);
+  std::vector<skin::Fault> faults;
+  library.ReportFaultsTo([&](const skin::Fault& fault) { faults.push_back(fault); });
+  library.SelectSkin(*name);
+  if (const std::optional<std::string> file = library.ActiveSkinFile()) {
+    CheckFaults(*file, faults, findings);
+  } else if (skin::BuiltinSkin(*name).name != *name) {
+    CheckNamed(*name, reads, findings);
+  }
+}
+
+}  // namespace author

@@ -1,0 +1,18 @@
+// What `check` finds in how the window looks and answers keys: the skin it is drawn with and the
+// Alt letters of its buttons, each from the launcher's own set-up of the disc.
+#pragma once
+
+#include "author/capped_findings.h"
+#include "author/disc_run.h"
+#include "author/setup_reads.h"
+
+namespace author {
+
+// A [Window] Skin that names neither a skin folder nor a built-in skin, and each fault of the
+// skin file the launcher reads, at its line.
+void CheckSkin(DiscRun& run, const SetupReads& reads, CappedFindings& findings);
+
+// Shown buttons whose captions mark the same Alt letter: the key presses only one of them.
+void CheckAccelerators(DiscRun& run, const SetupReads& reads, CappedFindings& findings);
+
+}  // namespace author
