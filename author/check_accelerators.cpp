@@ -67,7 +67,10 @@ void CheckAccelerators(DiscRun& run, const SetupReads& reads, CappedFindings& fi
   }
   add(run.platform.Get("btnFilterPack"), "Filter", "Text");
   add(run.platform.Get("btnClose"), "Close", "Text");
-  for (const auto& [letter, buttons] : byLetter) {
+  for (const auto& entry : byLetter) {
+    // Named, not bound: a lambda below takes them, which clang 14 does not allow of bindings.
+    const char letter = entry.first;
+    const auto& buttons = entry.second;
     if (buttons.size() < 2) continue;
     int line = 0;
     for (const Captioned& button : buttons) {
