@@ -72,7 +72,8 @@ TEST(JpegFrameHeaderTest, TellsTheCodingOfEachFrameKind) {
       {0xCD, 8, true, false},  {0xCF, 8, true, true},
   };
   for (const Case& c : cases) {
-    platform::MemorySource source(kStart + Frame(c.marker, 4, 3, c.precision));
+    const std::string data = kStart + Frame(c.marker, 4, 3, c.precision);
+    platform::MemorySource source(data);
     EXPECT_EQ(jpeg::FrameHeader(source),
               (jpeg::Frame{{4, 3}, c.precision, c.arithmetic, c.lossless}))
         << std::hex << c.marker;
