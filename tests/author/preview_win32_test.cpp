@@ -20,6 +20,7 @@
 
 #include "author/commands.h"
 #include "author/host_system.h"
+#include "author/window_print_win32.h"
 #include "tests/app/win32/launcher_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -211,6 +212,11 @@ TEST_F(PreviewWin32Test, ToolsPictureIsTheLaunchersClientAreaOnTheScreen) {
     const Picture preview = ReadPng(previewFile);
     ASSERT_GT(preview.width, 0);
 
+    // The pointer rests off the window: over an element it would show the element's hint. Moved
+    // twice, as Wine moves it only to another place than the one it knows, which Wine's desktop
+    // may have changed unseen.
+    ::SetCursorPos(1, 1);
+    ::SetCursorPos(0, 0);
     fs::copy_file(kAutorun, disc / "Autorun.exe");
     const e2e::LauncherProcess launcher(disc / "Autorun.exe", disc);
     const HWND main = launcher.MainWindow();
@@ -223,8 +229,10 @@ TEST_F(PreviewWin32Test, ToolsPictureIsTheLaunchersClientAreaOnTheScreen) {
     // Kept for a look, as the test's folder goes.
     const fs::path artifacts = TEST_ARTIFACT_DIR;
     fs::create_directories(artifacts);
-    fs::copy_file(previewFile, artifacts / ("preview-win32-" + std::string(test.name) + ".png"),
-                  fs::copy_options::overwrite_existing);
+    const std::string name = "preview-win32-" + std::string(test.name);
+    fs::copy_file(previewFile, artifacts / (name + ".png"), fs::copy_options::overwrite_existing);
+    author::WritePng({screen->width, screen->height, screen->pixels},
+                     artifacts / (name + "-screen.png"));
   }
 }
 
