@@ -26,7 +26,7 @@ int RunDryRun(Arguments args, std::ostream& out, std::ostream& err);
 // Status 0 when the disc is made, kFound when check found an error and nothing is made, else
 // kCannotRun; the arguments are UTF-8.
 int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err);
-// Only where the Qt backend is built.
+// Where a backend draws it (Qt on Linux, Win32 on Windows); the arguments are UTF-8.
 int RunPreview(Arguments args, std::ostream& out, std::ostream& err);
 
 }  // namespace author

@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
       return author::RunMakeDisc(author::Arguments(utf8).subspan(1), std::cout, std::cerr);
     }
 #ifdef AUTHOR_WITH_PREVIEW
-    if (command == "preview") return author::RunPreview(rest, std::cout, std::cerr);
+    if (command == "preview") {
+      const std::vector<std::string> utf8 = author::Utf8Arguments(argc, argv);
+      return author::RunPreview(author::Arguments(utf8).subspan(1), std::cout, std::cerr);
+    }
 #endif
   } catch (const std::exception& error) {
     std::cerr << "disc-author: " << error.what() << '\n';

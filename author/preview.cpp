@@ -1,16 +1,16 @@
-// disc-author preview: the launcher's window for a disc, drawn by the Linux launcher's own
-// backend on Qt's offscreen platform and saved as PNG.
-#include <stdlib.h>
-#include <unistd.h>
-
+// disc-author preview: the launcher's window for a disc, drawn by the launcher's own backend with
+// nothing shown on the screen, and saved as PNG.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "author/commands.h"
 #include "author/disc_run.h"
-#include "author/preview_outline.h"
-#include "author/preview_window.h"
+#include "author/host_system.h"
+#include "author/preview_drawing.h"
 #include "author/text.h"
 #include "platform/cp1254.h"
 
@@ -19,6 +19,14 @@ namespace author {
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+constexpr std::string_view kPreviewProgram = ".\\Autorun.exe";
+constexpr char kSeparator = '\\';
+#else
+constexpr std::string_view kPreviewProgram = kProgramPath;
+constexpr char kSeparator = '/';
+#endif
 
 struct Options {
   std::optional<std::string> skin;  // UTF-8
@@ -42,40 +50,58 @@ std::optional<Options> ParseOptions(Arguments args, std::ostream& err) {
       if (arg == "--skin") {
         options.skin = value;
       } else {
-        options.output = value;
+        options.output = PathOf(value);
       }
     } else if (arg == "--outline") {
+      if (!kPreviewDrawsOutline) {
+        err << "disc-author: --outline is drawn on Linux only; preview without it draws the "
+               "window\n";
+        return std::nullopt;
+      }
       options.outline = true;
     } else if (arg.starts_with("-") || folderGiven) {
       err << "disc-author: preview does not take \"" << arg << "\"\n";
       return std::nullopt;
     } else {
-      options.folder = arg;
+      options.folder = PathOf(arg);
       folderGiven = true;
     }
   }
   return options;
 }
 
-// A new file of its own in the temporary folder: the disc folder is burned as it is.
-std::optional<fs::path> TemporaryPicture(std::ostream& err) {
+// A path as the system writes it, UTF-8.
+std::string Shown(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The names of the skins a disc in the current directory can use: its skin folders, then the
+// built-in skins. UTF-8.
+std::vector<std::string> AvailableSkins() {
+  std::vector<std::string> names;
   std::error_code error;
-  const fs::path folder = fs::temp_directory_path(error);
-  if (error) {
-    err << "disc-author: no temporary folder: " << error.message() << '\n';
-    return std::nullopt;
+  if (const auto folder = ActualPath(std::string(skin::kSkinFolder))) {
+    for (fs::directory_iterator entry(PathOf(*folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string name = Shown(entry->path().filename());
+      const platform::Text text = cp1254::FromUtf8(name);
+      // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
+      const std::optional<platform::Text> file = skin::SkinFilePath(text, kSeparator);
+      if (file && cp1254::ToUtf8(text) == name && FileExists(*file)) names.push_back(name);
+    }
   }
-  std::string pattern = (folder / "disc-author-preview-XXXXXX.png").string();
-  const int file = ::mkstemps(pattern.data(), 4);
-  if (file < 0) {
-    err << "disc-author: cannot make a file in " << folder.string() << '\n';
-    return std::nullopt;
-  }
-  ::close(file);
-  return fs::path(pattern);
+  std::sort(names.begin(), names.end());
+  for (const skin::Skin& builtin : skin::kBuiltinSkins)
+    names.push_back(cp1254::ToUtf8(builtin.name));
+  return names;
 }
 
 }  // namespace
+
+platform::Text PreviewSystem::ProgramPath() const { return platform::Text(kPreviewProgram); }
+
+char PreviewSystem::PathSeparator() const { return kSeparator; }
 
 int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
   const std::optional<Options> options = ParseOptions(args, err);
@@ -84,19 +110,17 @@ int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
   std::optional<fs::path> output = options->output;
   if (output) output = fs::absolute(*output);
 
-  // The launcher's own drawing without any display, whatever DISPLAY says.
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::error_code error;
   const fs::path folder = fs::absolute(options->folder, error);
   if (!fs::is_directory(folder, error)) {
-    err << "disc-author: " << InQuotes(options->folder.string()) << " is not a folder\n";
+    err << "disc-author: " << InQuotes(Shown(options->folder)) << " is not a folder\n";
     return kCannotRun;
   }
   CurrentFolder disc(folder);
   std::optional<platform::Text> skin;
   if (options->skin) skin = cp1254::FromUtf8(*options->skin);
-  PreviewWindow window(skin);
-  if (!window.SkinKnown()) {
+  const std::unique_ptr<PreviewDrawing> window = MakePreviewDrawing(skin);
+  if (!window->SkinKnown()) {
     err << "disc-author: no skin " << InQuotes(*options->skin) << "; the disc can use";
     const char* separator = " ";
     for (const std::string& name : AvailableSkins()) {
@@ -106,26 +130,22 @@ int RunPreview(Arguments args, std::ostream& out, std::ostream& err) {
     err << '\n';
     return kCannotRun;
   }
-  if (!window.SetUp()) {
-    err << "disc-author: " << InQuotes(folder.string())
+  if (!window->SetUp()) {
+    err << "disc-author: " << InQuotes(Shown(folder))
         << " holds no Autorun.inf: the launcher shows only a box and ends, there is no window\n";
     return kCannotRun;
   }
-  for (const ShownBox& box : window.Boxes()) {
+  for (const ShownBox& box : window->Boxes()) {
     err << "disc-author: warning: the launcher shows a box: " << cp1254::ToUtf8(box.text) << '\n';
   }
 
-  QImage picture = window.Render();
-  if (options->outline) {
-    DrawOutline(picture, window.Form().Client().geometry(), PlacedBoxes(window.Form()));
-  }
   if (!output) output = TemporaryPicture(err);
   if (!output) return kCannotRun;
-  if (!picture.save(QString::fromStdString(output->string()), "PNG")) {
-    err << "disc-author: cannot write " << InQuotes(output->string()) << '\n';
+  if (!window->SavePicture(*output, options->outline)) {
+    err << "disc-author: cannot write " << InQuotes(Shown(*output)) << '\n';
     return kCannotRun;
   }
-  out << output->string() << '\n';
+  out << Shown(*output) << '\n';
   return kClean;
 }
 

@@ -1,21 +1,22 @@
 #include "author/preview_window.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QPixmap>
-#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <system_error>
+#include <utility>
 
 #include "app/lifecycle.h"
-#include "app/posix/file_lookup.h"
 #include "author/disc_run.h"
+#include "author/preview_outline.h"
 #include "launcher/launcher_settings.h"
 #include "launcher/main_form.h"
-#include "platform/cp1254.h"
 
 namespace author {
-
-platform::Text PreviewSystem::ProgramPath() const { return platform::Text(kProgramPath); }
 
 PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
     : app_(library_, platform::Text(kProgramPath)) {
@@ -54,23 +55,33 @@ QImage PreviewWindow::Render() const {
   return form.grab().toImage();
 }
 
-std::vector<std::string> AvailableSkins() {
-  std::vector<std::string> names;
+bool PreviewWindow::SavePicture(const std::filesystem::path& file, bool outline) {
+  QImage picture = Render();
+  if (outline) DrawOutline(picture, Form().Client().geometry(), PlacedBoxes(Form()));
+  return picture.save(QString::fromStdString(file.string()), "PNG");
+}
+
+std::unique_ptr<PreviewDrawing> MakePreviewDrawing(std::optional<platform::Text> skin) {
+  // The launcher's own drawing without any display, whatever DISPLAY says.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  return std::make_unique<PreviewWindow>(std::move(skin));
+}
+
+std::optional<std::filesystem::path> TemporaryPicture(std::ostream& err) {
   std::error_code error;
-  if (const auto folder = posix::ResolvePath(std::string(skin::kSkinFolder))) {
-    for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-      const std::string name = entry->path().filename().string();
-      const platform::Text text = cp1254::FromUtf8(name);
-      // Only what [Window] Skin can name: a folder holding the skin file, Windows-1254 spelt.
-      const std::optional<platform::Text> file = skin::SkinFilePath(text, '/');
-      if (file && cp1254::ToUtf8(text) == name && posix::FileExists(*file)) names.push_back(name);
-    }
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error) {
+    err << "disc-author: no temporary folder: " << error.message() << '\n';
+    return std::nullopt;
   }
-  std::sort(names.begin(), names.end());
-  for (const skin::Skin& builtin : skin::kBuiltinSkins)
-    names.push_back(cp1254::ToUtf8(builtin.name));
-  return names;
+  std::string pattern = (folder / "disc-author-preview-XXXXXX.png").string();
+  const int file = ::mkstemps(pattern.data(), 4);
+  if (file < 0) {
+    err << "disc-author: cannot make a file in " << folder.string() << '\n';
+    return std::nullopt;
+  }
+  ::close(file);
+  return std::filesystem::path(pattern);
 }
 
 }  // namespace author

@@ -49,6 +49,15 @@ RECT ClientRect(HWND window) {
   return rect;
 }
 
+// What a window prints into a device context (WM_PRINTCLIENT): its client area, as far as the
+// context reaches.
+RECT PrintedArea(HWND window, HDC dc) {
+  RECT reach{};
+  RECT area = ClientRect(window);
+  if (::GetClipBox(dc, &reach) != ERROR && !::IntersectRect(&area, &area, &reach)) return {};
+  return area;
+}
+
 bool Contains(const platform::Box& outer, const platform::Box& inner) {
   return inner.left >= outer.left && inner.top >= outer.top &&
          inner.left + inner.width <= outer.left + outer.width &&
@@ -162,6 +171,7 @@ RECT VisibleArea(const PanelState& panel) {
   return visible;
 }
 
+// The window's own drawing (not its children's) where exposed.
 void PaintFormContent(const FormState& form, HDC dc, const RECT& exposed) {
   const RECT client = ClientRect(form.hwnd);
   if (const skin::Section* section = form.skins.Section(skin::kFormSection)) {
@@ -176,22 +186,21 @@ void PaintFormContent(const FormState& form, HDC dc, const RECT& exposed) {
   }
 }
 
-void PaintForm(FormState& form) {
-  PaintScope paint(form.hwnd);
-  BufferedPaint buffer(paint.Dc(), paint.Exposed());
-  PaintFormContent(form, buffer.Dc(), paint.Exposed());
+// On the screen or into another device context (WM_PRINTCLIENT).
+void PaintForm(FormState& form, HDC target, const RECT& exposed) {
+  BufferedPaint buffer(target, exposed);
+  PaintFormContent(form, buffer.Dc(), exposed);
 }
 
-void PaintPanel(PanelState& panel) {
-  PaintScope paint(panel.hwnd);
-  BufferedPaint buffer(paint.Dc(), paint.Exposed());
+void PaintPanel(PanelState& panel, HDC target, const RECT& exposed) {
+  BufferedPaint buffer(target, exposed);
   const HDC dc = buffer.Dc();
   const RECT client = ClientRect(panel.hwnd);
   const Scale& scale = panel.form->scale;
   COLORREF textColor = panel.color;
-  panel.form->PaintBackdrop(dc, panel.hwnd, paint.Exposed());
+  panel.form->PaintBackdrop(dc, panel.hwnd, exposed);
   if (const skin::Section* section = panel.form->skins.Section(panel.section)) {
-    PaintSurface(dc, client, paint.Exposed(), *section, section->normal,
+    PaintSurface(dc, client, exposed, *section, section->normal,
                  section->BevelFor(panel.bevelWidth), scale);
     textColor = ToColorRef(section->normal.text);
   }
@@ -199,7 +208,7 @@ void PaintPanel(PanelState& panel) {
   // A picture that fails may have its panel changed by the handler: paint from a copy.
   const auto images = panel.images;
   const RECT visible = VisibleArea(panel);
-  for (const auto& image : images) PaintPicture(dc, *image, paint.Exposed(), visible, scale);
+  for (const auto& image : images) PaintPicture(dc, *image, exposed, visible, scale);
   const skin::Section* section = panel.form->skins.Section(panel.section);
   for (const auto& image : images) {
     if (!image->hwnd || image->hwnd != ::GetFocus() || !image->visible) continue;
@@ -262,8 +271,14 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT:
-        PaintForm(*form);
+      case WM_PAINT: {
+        const PaintScope paint(window);
+        PaintForm(*form, paint.Dc(), paint.Exposed());
+        return 0;
+      }
+      case WM_PRINTCLIENT:
+        PaintForm(*form, reinterpret_cast<HDC>(wParam),
+                  PrintedArea(window, reinterpret_cast<HDC>(wParam)));
         return 0;
       case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -309,8 +324,14 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT:
-        PaintPanel(*panel);
+      case WM_PAINT: {
+        const PaintScope paint(window);
+        PaintPanel(*panel, paint.Dc(), paint.Exposed());
+        return 0;
+      }
+      case WM_PRINTCLIENT:
+        PaintPanel(*panel, reinterpret_cast<HDC>(wParam),
+                   PrintedArea(window, reinterpret_cast<HDC>(wParam)));
         return 0;
       case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT) {
@@ -412,6 +433,13 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         form->PaintUnder(buffer.Dc(), window, paint.Exposed());
         return 0;
       }
+      case WM_PRINTCLIENT: {
+        const auto target = reinterpret_cast<HDC>(wParam);
+        const RECT area = PrintedArea(window, target);
+        BufferedPaint buffer(target, area);
+        form->PaintUnder(buffer.Dc(), window, area);
+        return 0;
+      }
       default:
         break;
     }
@@ -428,6 +456,8 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 1;
     case WM_PAINT:
       ::ValidateRect(window, nullptr);
+      return 0;
+    case WM_PRINTCLIENT:
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

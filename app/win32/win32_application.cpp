@@ -52,7 +52,7 @@ void PlaceOnScreen(HWND window) {
 
 }  // namespace
 
-Win32Application::Win32Application(const skin::SkinLibrary& skins)
+Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
     : skins_(skins), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
   // Apartment threading for the picture codecs and the shell; no OLE 1 DDE for shell requests.
   comReady_ =
@@ -66,7 +66,8 @@ Win32Application::Win32Application(const skin::SkinLibrary& skins)
   RegisterWindowClass(instance, kApplicationClass, WindowProc, icon, 0);
   const POINT centre = ScreenCentre();
   window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                                  (shown == Shown::OnScreen ? WS_VISIBLE : 0),
                               centre.x, centre.y, 0, 0, nullptr, nullptr, instance, this);
   if (!window_) throw platform::Error(std::string(defaults::kCannotCreateApplicationWindow));
   SetCallbackErrorReporter([this](const std::string& message) {

@@ -17,7 +17,10 @@ namespace win32 {
 // minimizes the whole application.
 class Win32Application : public platform::Application {
  public:
-  explicit Win32Application(const skin::SkinLibrary& skins);
+  // Never: the application's window is not shown either, for a window that is only drawn off
+  // screen.
+  enum class Shown { OnScreen, Never };
+  explicit Win32Application(const skin::SkinLibrary& skins, Shown shown = Shown::OnScreen);
   ~Win32Application() override;
   Win32Application(const Win32Application&) = delete;
   Win32Application& operator=(const Win32Application&) = delete;

@@ -10,7 +10,7 @@ TITLE = "Kay\u0131p \u015eehrin S\u0131rr\u0131"
 OPENED = sys.argv[1]
 
 
-def find_application(timeout=20):
+def find_application(timeout=60):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)

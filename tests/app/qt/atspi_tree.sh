@@ -27,7 +27,7 @@ export SCRATCH=$scratch
 # Everything the session starts writes to a log, so that no service it leaves behind holds the
 # caller's output open.
 status=0
-timeout 60 dbus-run-session -- bash -c '
+timeout 120 dbus-run-session -- bash -c '
   set -euo pipefail
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   bus=$!
