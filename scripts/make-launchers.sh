@@ -3,8 +3,9 @@
 # FOLDER (build/author/launchers by default, beside build/author/disc-author, where
 # `disc-author make-disc` looks for them): Autorun.exe, the Windows launcher, and linux/, the Linux
 # launcher with the Qt libraries, the Qt xcb plugin and every other library it needs that is not
-# in scripts/disc-system-libraries.txt, found through the program's $ORIGIN run path, and ICU's
-# data library made empty (scripts/make-icu-data.sh). Builds in build/ and
+# in scripts/disc-system-libraries.txt, found through the program's $ORIGIN run path; of ICU's
+# libraries, stand-ins for its collation and time zones and its data (scripts/make-icu-*.sh).
+# Builds in build/ and
 # build-windows/ (BUILD_DIR, WINDOWS_BUILD_DIR); a build that is up to date costs a few seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,8 +64,14 @@ done
 # libraries stay as Debian ships them: a run path added to each would grow it by its string table
 # (half a megabyte for each Qt library).
 patchelf --force-rpath --set-rpath '$ORIGIN/lib' "$linux/Autorun"
-for data in "$linux"/lib/libicudata.so.*; do
-  [ ! -e "$data" ] || bash "$root/scripts/make-icu-data.sh" "${location[${data##*/}]}" "$data"
+# Of ICU, only libicuuc's case mapping is used: its collation and time zones (libicui18n) and its
+# data give way to stand-ins.
+for library in "$linux"/lib/libicui18n.so.*; do
+  [ ! -e "$library" ] || bash "$root/scripts/make-icu-i18n.sh" "${location[${library##*/}]}" \
+    "$library" "$linux/Autorun" "$linux/plugins/platforms/libqxcb.so" "$linux"/lib/libQt6*
+done
+for library in "$linux"/lib/libicudata.so.*; do
+  [ ! -e "$library" ] || bash "$root/scripts/make-icu-data.sh" "${location[${library##*/}]}" "$library"
 done
 chmod 755 "$work"
 
