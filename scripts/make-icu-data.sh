@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # make-icu-data.sh SYSTEM_LIBRARY OUT: makes OUT, a stand-in for ICU's data library SYSTEM_LIBRARY
-# (libicudata.so.NN, 31 MB) with the same soname and entry point and no data items in it. The Linux
-# launcher asks ICU for none: Qt's Core calls ICU for case mapping (whose tables are built into
-# libicuuc), collation, time zones and converters by name, and the launcher uses only the first. A
-# lookup of an item that is not there fails as ICU's calls fail, through their status.
+# (libicudata.so.NN, 31 MB) with the same soname and entry point and no data item in it. Neither
+# the launcher nor Qt on its way asks ICU for one (traced with strace, in C and Turkish locales),
+# and what of ICU stays working for Qt, case mapping by locale, has its tables built into libicuuc.
+# A lookup of an item that is not there fails as ICU's calls fail, through their status.
 set -euo pipefail
 system_library=$1 out=$2
 bash "$(dirname "$0")/install-deps.sh" icu-devtools patchelf
@@ -17,5 +17,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 icupkg -tl new "$work/empty.dat"
 genccode -q -e "${entry%_dat}" -a gcc -f data -d "$work" "$work/empty.dat"
-gcc -shared -nostdlib -Wl,-soname,"$soname" -Wl,-z,noexecstack -o "$work/library" "$work/data.S"
+gcc -shared -nostdlib -s -Wl,-soname,"$soname" -Wl,-z,noexecstack -o "$work/library" "$work/data.S"
 install -m 644 "$work/library" "$out"

@@ -11,7 +11,7 @@ bash "$root/scripts/install-deps.sh" libicu-dev patchelf
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -Wall -Wextra -Werror -O2 -fPIC -shared -fvisibility=hidden \
+g++ -std=c++20 -Wall -Wextra -Werror -O2 -fPIC -shared -s -fvisibility=hidden \
   -DU_SHOW_CPLUSPLUS_API=0 -Wl,--as-needed -Wl,-soname,"$(patchelf --print-soname "$system_library")" \
   -o "$work/library" "$root/scripts/icu-i18n-stand-in.cpp"
 

@@ -64,11 +64,11 @@ done
 # libraries stay as Debian ships them: a run path added to each would grow it by its string table
 # (half a megabyte for each Qt library).
 patchelf --force-rpath --set-rpath '$ORIGIN/lib' "$linux/Autorun"
-# Of ICU, only libicuuc's case mapping is used: its collation and time zones (libicui18n) and its
-# data give way to stand-ins.
+# Of ICU, Qt keeps libicuuc's case mapping by locale: its collation and time zones (libicui18n) and
+# its data give way to stand-ins.
 for library in "$linux"/lib/libicui18n.so.*; do
   [ ! -e "$library" ] || bash "$root/scripts/make-icu-i18n.sh" "${location[${library##*/}]}" \
-    "$library" "$linux/Autorun" "$linux/plugins/platforms/libqxcb.so" "$linux"/lib/libQt6*
+    "$library" "$linux/Autorun" "$linux/plugins/platforms/libqxcb.so" "$linux"/lib/*
 done
 for library in "$linux"/lib/libicudata.so.*; do
   [ ! -e "$library" ] || bash "$root/scripts/make-icu-data.sh" "${location[${library##*/}]}" "$library"
