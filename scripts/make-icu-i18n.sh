@@ -19,7 +19,7 @@ defined() { nm -D --defined-only "$1" | awk '{ print $3 }' | sort -u; }
 for object in "$@"; do nm -D --undefined-only "$object" | awk '{ print $2 }'; done | sort -u >"$work/needed"
 missing=$(comm -12 <(defined "$system_library") "$work/needed" | comm -23 - <(defined "$work/library"))
 if [ -n "$missing" ]; then
-  echo "make-icu-i18n.sh: the stand-in for $system_library lacks:" $missing >&2
+  printf '%s\n' "make-icu-i18n.sh: the stand-in for $system_library lacks:" "$missing" >&2
   exit 1
 fi
 install -m 644 "$work/library" "$out"
