@@ -3,7 +3,9 @@
 # FOLDER (build/author/launchers by default, beside build/author/disc-author, where
 # `disc-author make-disc` looks for them): Autorun.exe, the Windows launcher, and linux/, the Linux
 # launcher with the Qt libraries, the Qt xcb plugin and every other library it needs that is not
-# in scripts/disc-system-libraries.txt, found through $ORIGIN run paths. Builds in build/ and
+# in scripts/disc-system-libraries.txt, found through the program's $ORIGIN run path; of ICU's
+# libraries, stand-ins for its collation and time zones and its data (scripts/make-icu-*.sh).
+# Builds in build/ and
 # build-windows/ (BUILD_DIR, WINDOWS_BUILD_DIR); a build that is up to date costs a few seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +13,7 @@ build=${BUILD_DIR:-$root/build}
 windows_build=${WINDOWS_BUILD_DIR:-$root/build-windows}
 launchers=$(realpath -m -- "${1:-$build/author/launchers}")
 
-bash "$root/scripts/install-deps.sh" patchelf g++-mingw-w64-x86-64-posix wine wine64
+bash "$root/scripts/install-deps.sh" patchelf icu-devtools g++-mingw-w64-x86-64-posix wine wine64
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target autorun disc_author >/dev/null
 # Configured as scripts/lib/windows-setup.sh does; building the program alone needs no Wine prefix.
@@ -58,10 +60,18 @@ while [ ${#queue[@]} -gt 0 ]; do
     queue+=("$linux/lib/$name")
   done
 done
-patchelf --set-rpath '$ORIGIN/lib' "$linux/Autorun"
-patchelf --set-rpath '$ORIGIN/../../lib' "$linux/plugins/platforms/libqxcb.so"
-for library in "$linux"/lib/*; do
-  [ -z "$(patchelf --print-needed "$library")" ] || patchelf --set-rpath '$ORIGIN' "$library"
+# A DT_RPATH, unlike a DT_RUNPATH, also serves the libraries' own needs and the plugin's, so the
+# libraries stay as Debian ships them: a run path added to each would grow it by its string table
+# (half a megabyte for each Qt library).
+patchelf --force-rpath --set-rpath '$ORIGIN/lib' "$linux/Autorun"
+# Of ICU, Qt keeps libicuuc's case mapping by locale: its collation and time zones (libicui18n) and
+# its data give way to stand-ins.
+for library in "$linux"/lib/libicui18n.so.*; do
+  [ ! -e "$library" ] || bash "$root/scripts/make-icu-i18n.sh" "${location[${library##*/}]}" \
+    "$library" "$linux/Autorun" "$linux/plugins/platforms/libqxcb.so" "$linux"/lib/*
+done
+for library in "$linux"/lib/libicudata.so.*; do
+  [ ! -e "$library" ] || bash "$root/scripts/make-icu-data.sh" "${location[${library##*/}]}" "$library"
 done
 chmod 755 "$work"
 

@@ -3,7 +3,7 @@
 # DISC from the author's folder AUTHOR: its listing against the file LISTING, the Windows launcher
 # and the [AutoRun] section, the author's Autorun.inf kept byte for byte apart from an added
 # section, autorun.sh and the Linux program executable, and every library the Linux program and
-# its plugin load found in the bundle through its run paths or named in SYSTEM_LIBRARIES.
+# its plugin load found in the bundle through the run paths or named in SYSTEM_LIBRARIES.
 set -euo pipefail
 disc=$(realpath "$1") author=$(realpath "$2") listing=$3
 mapfile -t system_libraries < <(grep -v -e '^#' -e '^$' "$4")
@@ -40,24 +40,37 @@ cmp -s <(tail -c +"$((size + 1))" "$disc/$inf") "$added" ||
   fail "$inf: what follows the author's bytes is not $(wc -c <"$added") bytes of an [AutoRun] section"
 tr -d '\0\r' <"$disc/$inf" | grep -qix 'open=Autorun.exe' || fail "$inf: no open=Autorun.exe"
 
-# Each ELF object of the bundle: every needed library is a system one or lies in its run path.
+# Each ELF object of the bundle: every needed library is a system one or lies in a folder the
+# loader searches for it in the bundle: the object's DT_RUNPATH when it has one, else its DT_RPATH
+# and the program's, which serves every object the program loads (unless it has a DT_RUNPATH too).
+dynamic_path() { readelf -d "$1" | sed -n "s/^.*($2) *Library [a-z]*: \[\(.*\)\]\$/\1/p"; }
+program_path=
+if [ -z "$(dynamic_path "$disc/linux/Autorun" RUNPATH)" ]; then
+  program_path=$(dynamic_path "$disc/linux/Autorun" RPATH)
+  program_path=${program_path//\$ORIGIN/$disc/linux}
+fi
 while IFS= read -r -d '' object; do
   [ "$(head -c 4 "$object" | tr -d '\0')" = $'\x7fELF' ] || continue
-  origin=$(dirname "$object")
-  IFS=: read -r -a runpath <<<"$(patchelf --print-rpath "$object")"
+  own=$(dynamic_path "$object" RUNPATH) inherited=
+  [ -n "$own" ] || own=$(dynamic_path "$object" RPATH) inherited=$program_path
+  IFS=: read -r -a runpath <<<"${own//\$ORIGIN/$(dirname "$object")}:$inherited"
   for name in $(patchelf --print-needed "$object"); do
     [ -z "${system_library[$name]:-}" ] || continue
     found=
     for folder in "${runpath[@]}"; do
-      folder=${folder//\$ORIGIN/$origin}
+      [ -n "$folder" ] || continue
       case "$(realpath -m "$folder")/" in "$disc/linux/"*) [ -f "$folder/$name" ] && found=1 ;; esac
     done
-    [ -n "$found" ] || fail "${object#"$disc/"}: $name is neither in its run path in the bundle nor a system library"
+    [ -n "$found" ] || fail "${object#"$disc/"}: $name is neither in a run path of the bundle nor a system library"
   done
 done < <(find "$disc/linux" -type f -print0)
 
-# What the loader makes of it on this system, where Qt is installed too.
-ldd=$(LD_LIBRARY_PATH= ldd "$disc/linux/Autorun" "$disc/linux/plugins/platforms/libqxcb.so")
+# What the loader makes of it on this system, where Qt is installed too. The program loads the
+# plugin, so the program's DT_RPATH serves the plugin's libraries: LD_LIBRARY_PATH stands in for it.
+ldd=$(
+  LD_LIBRARY_PATH= ldd "$disc/linux/Autorun"
+  LD_LIBRARY_PATH=$program_path ldd "$disc/linux/plugins/platforms/libqxcb.so"
+)
 ! grep 'not found' <<<"$ldd" || fail "libraries not found"
 while IFS=$'\t' read -r name path; do
   case "$path" in
