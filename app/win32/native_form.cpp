@@ -7,6 +7,7 @@
 
 #include "app/win32/callback_guard.h"
 #include "app/win32/fitted_caption.h"
+#include "app/win32/lazy_module.h"
 #include "app/win32/skin_painter.h"
 #include "app/win32/wide_text.h"
 #include "platform/button_keys.h"
@@ -485,6 +486,19 @@ PanelState* PanelOf(HWND window) {
   return StateOf<PanelState>(window);
 }
 
+// The tool tips' window class, registered by the common controls with the first tip rather than
+// at start; false when they cannot be loaded, and there are no tips.
+bool ToolTipClassReady() {
+  static LazyModule commonControls(L"comctl32.dll");
+  static const bool ready = [] {
+    const auto initialize =
+        commonControls.Find<decltype(&::InitCommonControlsEx)>("InitCommonControlsEx");
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    return initialize && initialize(&classes) != FALSE;
+  }();
+  return ready;
+}
+
 }  // namespace
 
 Hints::~Hints() {
@@ -492,7 +506,7 @@ Hints::~Hints() {
 }
 
 HWND Hints::Window() {
-  if (!tooltip_) {
+  if (!tooltip_ && ToolTipClassReady()) {
     tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                  WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/win32/file_access.h"
+#include "app/win32/lazy_module.h"
 #include "app/win32/wide_text.h"
 #include "platform/windows_start.h"
 
@@ -45,6 +46,15 @@ std::optional<ShellCall> ShellCallOf(const platform::WindowsStart& start) {
   return call;
 }
 
+// The shell is loaded by the first request, not at start: under Wine it and the DLLs it brings
+// along (shlwapi, shcore, propsys) are a good part of the start-up. False when it cannot be
+// loaded, as for a request the shell refuses.
+bool ExecuteWithShell(SHELLEXECUTEINFOW& info) {
+  static LazyModule shell32(L"shell32.dll");
+  const auto execute = shell32.Find<decltype(&::ShellExecuteExW)>("ShellExecuteExW");
+  return execute && execute(&info) != FALSE;
+}
+
 bool Start(HWND owner, const ShellCall& call) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof(info);
@@ -56,7 +66,7 @@ bool Start(HWND owner, const ShellCall& call) {
   info.lpParameters = call.parameters.empty() ? nullptr : call.parameters.c_str();
   info.lpDirectory = call.directory.empty() ? nullptr : call.directory.c_str();
   info.nShow = call.showMode;
-  const bool started = ::ShellExecuteExW(&info) != FALSE;
+  const bool started = ExecuteWithShell(info);
   // As ShellExecute reports it: a result of 32 or less is a failure.
   return started && reinterpret_cast<INT_PTR>(info.hInstApp) > 32;
 }

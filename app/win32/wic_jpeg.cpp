@@ -11,6 +11,7 @@
 
 #include "app/win32/byte_stream.h"
 #include "app/win32/file_source.h"
+#include "app/win32/lazy_module.h"
 #include "platform/jpeg_header.h"
 
 namespace win32 {
@@ -64,18 +65,30 @@ std::optional<platform::Box> Within(const platform::Box& part, std::int64_t widt
                        static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
+// An object of the codecs' DLL, made by its own class object: COM's activation would look the
+// class up in the registry, and the factory's CreateDecoder every decoder WIC knows, for each
+// picture, where the window's first paint waits for its pictures. Null when it cannot be made.
+template <class Interface>
+ComPtr<Interface> MakeCodecObject(const CLSID& id) {
+  static LazyModule codecs(L"windowscodecs.dll");
+  const auto getClassObject = codecs.Find<decltype(&::DllGetClassObject)>("DllGetClassObject");
+  ComPtr<IClassFactory> classObject;
+  ComPtr<Interface> made;
+  if (!getClassObject || FAILED(getClassObject(id, IID_PPV_ARGS(&classObject))) ||
+      FAILED(classObject->CreateInstance(nullptr, IID_PPV_ARGS(&made)))) {
+    return nullptr;
+  }
+  return made;
+}
+
 std::optional<PicturePart> Decode(platform::ByteSource& source, std::uint64_t size,
                                   const platform::Box& part) {
-  ComPtr<IWICImagingFactory> factory;
-  if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_PPV_ARGS(&factory)))) {
-    return std::nullopt;
-  }
+  const ComPtr<IWICImagingFactory> factory =
+      MakeCodecObject<IWICImagingFactory>(CLSID_WICImagingFactory);
   // The JPEG decoder by name: one found from the data would take any format WIC knows.
-  ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoder(GUID_ContainerFormatJpeg, nullptr, &decoder))) {
-    return std::nullopt;
-  }
+  const ComPtr<IWICBitmapDecoder> decoder =
+      MakeCodecObject<IWICBitmapDecoder>(CLSID_WICJpegDecoder);
+  if (!factory || !decoder) return std::nullopt;
   EndMarkedSource data(source);
   const ComPtr<ByteStream> stream = ByteStream::Make(data, size + sizeof kEndOfImage);
   ComPtr<IWICBitmapFrameDecode> frame;

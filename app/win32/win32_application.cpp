@@ -1,6 +1,5 @@
 #include "app/win32/win32_application.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 
 #include "app/win32/callback_guard.h"
@@ -57,9 +56,6 @@ Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
   // Apartment threading for the picture codecs and the shell; no OLE 1 DDE for shell requests.
   comReady_ =
       SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                      ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  ::InitCommonControlsEx(&controls);
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const HICON icon = ProgramIcon(instance);
   RegisterFormClasses(instance, icon);

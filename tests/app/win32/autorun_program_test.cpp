@@ -2,12 +2,14 @@
 // from outside through its windows, as a user would.
 #include <gtest/gtest.h>
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -230,6 +232,42 @@ INSTANTIATE_TEST_SUITE_P(
                                    .caption = Wide(defaults::kErrorCaption),
                                    .text = Wide(defaults::kCannotStart) + L": " + kMovie + L"   "}),
     [](const testing::TestParamInfo<FailedPlayCase>& info) { return info.param.name; });
+
+// Whether the process that owns the window has loaded the DLL of that name (lower case).
+bool HasLoaded(HWND window, std::wstring_view dll) {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  const win32::UniqueHandle modules(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process));
+  EXPECT_TRUE(modules) << ::GetLastError();
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof(module);
+  for (BOOL more = ::Module32FirstW(modules.Get(), &module); more;
+       more = ::Module32NextW(modules.Get(), &module)) {
+    std::wstring name(module.szModule);
+    std::ranges::transform(name, name.begin(), [](wchar_t c) { return std::towlower(c); });
+    if (name == dll) return true;
+  }
+  return false;
+}
+
+// The shell is loaded by the first start it is asked for, not with the window.
+TEST_F(MovieButtonTest, TheShellLoadsWithTheFirstStart) {
+  disc_.AddFile(L"not-a-program.exe", "");
+  const e2e::PlayerAtFixedPath player(Disc() / L"not-a-program.exe");
+  WriteConfig(kMovieConfig);
+  disc_.AddFile(kMovie, "movie");
+  LauncherProcess& launcher = Start();
+  const HWND main = launcher.MainWindow();
+  ASSERT_TRUE(main) << kNoMainWindow << launcher.State();
+  ASSERT_TRUE(HasLoaded(main, L"user32.dll")) << "no module list";
+  EXPECT_FALSE(HasLoaded(main, L"shell32.dll"));
+
+  ASSERT_NO_FATAL_FAILURE(PressMovieButton(launcher, kMovieButton));
+  const MessageBoxView box = WaitForBox(launcher, kReplyTimeout);
+  ASSERT_TRUE(box.window) << kNoBox << launcher.State();
+  EXPECT_TRUE(HasLoaded(main, L"shell32.dll"));
+  e2e::DismissMessageBox(box.window);
+}
 
 // ---- Start-up errors
 
