@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # windows_tool.sh KIT DISC: in the Windows tests' Wine session (scripts/lib/windows-setup.sh), runs
 # the unpacked Windows kit's disc-author.exe with no more environment than Wine needs: its version
-# must be VERSION of the kit's folder name (disc-launcher-VERSION-windows), as Autorun.exe's version
-# resource says in four numbers, check must pass the
-# kit's examples/, and make-disc must make DISC from them.
+# must be VERSION of the kit's folder name (disc-launcher-VERSION-windows), which Autorun.exe's
+# version resource gives in four numbers; check must pass the kit's examples/, and make-disc must
+# make DISC from them.
 set -euo pipefail
 kit=$(realpath "$1") disc=$(realpath -m "$2")
 source "$(dirname "$0")/../../scripts/lib/windows-setup.sh"
