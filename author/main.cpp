@@ -20,6 +20,7 @@ constexpr const char* kOtherUsage =
     "       disc-author dry-run [FOLDER]\n"
     "       disc-author make-disc [--force] [--iso FILE.iso] [--launchers FOLDER] AUTHOR_FOLDER "
     "OUT_FOLDER\n"
+    "       disc-author --version\n"
     "FOLDER is the disc folder holding Autorun.inf, the current directory when left out.\n";
 
 }  // namespace
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
   SetConsoleOutputCP(CP_UTF8);
 #endif
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "disc-author " << AUTHOR_VERSION << '\n';
+    return author::kClean;
+  }
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     (args.empty() ? std::cerr : std::cout) << author::kCheckUsage << kOtherUsage;
     return args.empty() ? author::kCannotRun : author::kClean;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the same with the sanitizer build
-# (scripts/build-sanitize.sh), which adds a short run of each fuzzer.
+# (scripts/build-sanitize.sh), which adds a short run of each fuzzer; then the Windows tests, the
+# disc tests and the release kits' (scripts/test-release.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -13,3 +14,4 @@ ctest --test-dir "${SANITIZE_BUILD_DIR:-$root/build-sanitize}" --output-on-failu
 
 bash "$root/scripts/test-windows.sh"
 bash "$root/scripts/test-disc.sh"
+bash "$root/scripts/test-release.sh"
