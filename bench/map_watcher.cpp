@@ -90,6 +90,7 @@ void MapWatcher::BeginRun() {
   xcb_flush(connection_);
   damages_.clear();
   live_.clear();
+  sizes_.clear();
   mapped_.reset();
   coverage_ = {};
   first_map_.reset();
@@ -134,17 +135,25 @@ void MapWatcher::Handle(const xcb_generic_event_t& event) {
       const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(event);
       if (e.parent == root_ && (override_redirect_ || !e.override_redirect)) {
         live_.insert(e.window);
+        sizes_[e.window] = {e.width, e.height};
         Watch(e.window);
       }
       break;
     }
     case XCB_MAP_NOTIFY: {
       const auto& e = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+      const auto size = sizes_.find(e.window);
       if (e.event == root_ && (override_redirect_ || !e.override_redirect) && !first_map_ &&
-          live_.contains(e.window)) {
+          live_.contains(e.window) && size != sizes_.end() && size->second.first > 1 &&
+          size->second.second > 1) {
         first_map_ = Clock::now();
         mapped_ = e.window;
       }
+      break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto& e = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      if (e.event == root_ && live_.contains(e.window)) sizes_[e.window] = {e.width, e.height};
       break;
     }
     case XCB_REPARENT_NOTIFY: {
@@ -157,6 +166,7 @@ void MapWatcher::Handle(const xcb_generic_event_t& event) {
       const auto& e = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
       if (e.event == root_) {
         live_.erase(e.window);
+        sizes_.erase(e.window);
         // The server freed the window's damage object with it.
         damages_.erase(e.window);
       }

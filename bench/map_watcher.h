@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "bench/clock.h"
@@ -29,7 +30,8 @@ class MapWatcher {
   void BeginRun();
   // Handles the events that arrive until the deadline or until one is handled, whichever is first.
   void Pump(Clock::time_point deadline);
-  // When the first window of this run (a child of the root) was mapped.
+  // When the first window of this run (a child of the root, larger than a pixel: Wine maps
+  // 1x1 windows of its own first) was mapped.
   std::optional<Clock::time_point> FirstMap() const { return first_map_; }
   // When every pixel of that window had been drawn since its map: its first complete frame.
   std::optional<Clock::time_point> FirstFrame() const { return first_frame_; }
@@ -56,6 +58,7 @@ class MapWatcher {
   std::uint8_t damage_event_ = 0;
   xcb_window_t root_ = 0;
   std::unordered_set<xcb_window_t> live_;
+  std::unordered_map<xcb_window_t, std::pair<int, int>> sizes_;
   std::unordered_map<xcb_window_t, std::uint32_t> damages_;
   std::optional<xcb_window_t> mapped_;
   Coverage coverage_;
