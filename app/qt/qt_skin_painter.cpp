@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/qt/qt_bands.h"
 #include "app/qt/qt_text.h"
 
 namespace qtbackend {
@@ -36,11 +37,10 @@ void PaintBrushLines(QPainter& painter, const QRect& area, const QRect& exposed,
   painter.fillRect(shown, grain);
 }
 
-}  // namespace
-
-void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
-                  const skin::Section& section, const skin::Look& look, int bevelWidth) {
+void PaintSurfaceBand(QPainter& painter, const QRect& rect, const QRect& exposed,
+                      const skin::Section& section, const skin::Look& look, int bevelWidth) {
   painter.save();
+  painter.setClipRect(exposed, Qt::IntersectClip);
   painter.setPen(Qt::NoPen);
   qreal radius = section.cornerRadius;
   if (radius > 0) painter.setRenderHint(QPainter::Antialiasing);
@@ -74,6 +74,15 @@ void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
                     section.brushStrength);
   }
   painter.restore();
+}
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
+                  const skin::Section& section, const skin::Look& look, int bevelWidth) {
+  ForEachBand(rect.intersected(exposed), [&](const QRect& band) {
+    PaintSurfaceBand(painter, rect, band, section, look, bevelWidth);
+  });
 }
 
 void PaintFocusRing(QPainter& painter, const QRect& rect, const skin::Section& section) {

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/qt/qt_bands.h"
 #include "app/qt/qt_caption.h"
 #include "app/qt/qt_jpeg.h"
 #include "app/qt/qt_skin_painter.h"
@@ -91,7 +92,9 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     decodedPart_ = part;
   }
   QPainter painter(this);
-  painter.drawImage(origin + decodedPart_.topLeft(), decoded_);
+  const QPoint at = origin + decodedPart_.topLeft();
+  ForEachBand(decoded_.rect(),
+              [&](const QRect& band) { painter.drawImage(at + band.topLeft(), decoded_, band); });
 }
 
 void ImageWidget::SetLinked(bool linked) {
