@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/qt/qt_announcement_hold.h"
 #include "app/qt/qt_controls.h"
 #include "app/qt/qt_geometry.h"
 #include "app/qt/qt_skin_painter.h"
@@ -87,7 +88,7 @@ std::vector<platform::KeyButton> Described(const std::vector<QWidget*>& elements
   captions.reserve(elements.size());
   for (const QWidget* element : elements) {
     const auto* button = dynamic_cast<const ButtonWidget*>(element);
-    captions.push_back(button ? FromQString(button->text()) : platform::Text());
+    captions.push_back(button ? FromQString(button->Caption()) : platform::Text());
   }
   const QWidget* focus = window.focusWidget();
   std::vector<platform::KeyButton> described;
@@ -98,7 +99,7 @@ std::vector<platform::KeyButton> Described(const std::vector<QWidget*>& elements
     const QPoint at = element.mapTo(&client, QPoint());
     described.push_back({captions[i],
                          &element == focus,
-                         button && button->isDefault(),
+                         button && button->IsDefaultButton(),
                          element.isVisibleTo(&window) && element.isEnabled(),
                          {at.x(), at.y(), element.width(), element.height()},
                          !button || button->IsTabStop()});
@@ -396,7 +397,11 @@ void QtWindow::SetClientSize(int width, int height) { widget_->SetClientSize(wid
 
 void QtWindow::SetCaption(const platform::Text& caption) {
   widget_->setWindowTitle(LiteralWindowTitle(ToQString(caption)));
-  widget_->setAccessibleName(ToQString(platform::Text(platform::SpokenTitle(caption))));
+  announcement_hold::Apply(
+      *widget_,
+      [widget = widget_.get(), spoken = ToQString(platform::Text(platform::SpokenTitle(caption)))] {
+        widget->setAccessibleName(spoken);
+      });
 }
 
 void QtWindow::Close() { widget_->close(); }
