@@ -184,13 +184,15 @@ FormWidget::Part FormWidget::PartAt(QPoint at) const {
   return kTitleBar.PartAt(width(), {at.x(), at.y()});
 }
 
-void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
+void FormWidget::PaintFrame(QPainter& painter, const QRegion& exposed) const {
   const QRect title(0, 0, width(), kTitleBar.Border() + kTitleBar.Height());
   const skin::Section* caption = skins_.Section(skin::kCaptionSection);
   QColor ink = palette().color(QPalette::WindowText);
   if (caption) {
     // The outline all round is the window's border; the face fills the title bar.
-    PaintSurface(painter, rect(), exposed, *caption, caption->normal, 1);
+    for (const QRect& piece : exposed) {
+      PaintSurface(painter, rect(), piece, *caption, caption->normal, 1);
+    }
     ink = ToQColor(caption->normal.text);
   } else {
     painter.fillRect(title, palette().window());
@@ -365,9 +367,13 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   // A window paints before its children, so this comes before any caption is drawn.
   if (auto before = std::exchange(hooks_.beforeFirstPaint, nullptr)) before();
   QPainter painter(this);
-  PaintFrame(painter, event->rect());
   const QRect client = client_->geometry();
-  if (const skin::Section* section = skins_.Section(skin::kFormSection)) {
+  const skin::Section* section = skins_.Section(skin::kFormSection);
+  // The client's opaque fill hides the frame's surface under it, but for rounded corners.
+  QRegion frame(event->rect());
+  if (!section || section->cornerRadius == 0) frame -= client;
+  PaintFrame(painter, frame);
+  if (section) {
     PaintSurface(painter, client, event->rect(), *section, section->normal, 0);
   } else {
     painter.fillRect(client, palette().window());
