@@ -1,12 +1,26 @@
-// The reference for the start-up benchmark: an empty Qt Widgets window with the launcher's client
-// size, so the figures compare the launcher against what Qt costs anyway.
+// The reference for the start-up benchmark: a Qt Widgets window of the launcher's size
+// that draws one line of text, so the figures compare the launcher against what Qt costs anyway,
+// fonts included.
 #include <QApplication>
+#include <QPainter>
 #include <QWidget>
+
+namespace {
+
+class TextWindow : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Disk yükleyici"));
+  }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setFixedSize(488, 500);
+  TextWindow window;
+  window.setFixedSize(490, 522);
   window.show();
   return app.exec();
 }

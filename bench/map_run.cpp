@@ -43,8 +43,13 @@ MapRun TimeFirstMap(MapWatcher& watcher, const std::vector<std::string>& argv,
     watcher.Pump(std::min(Clock::now() + 20ms, started + timing.map_timeout));
   }
   const auto mapped = *watcher.FirstMap();
+  const auto frame_until = mapped + timing.map_timeout;
+  while (!watcher.FirstFrame() && Clock::now() < frame_until && !child.HasExited()) {
+    watcher.Pump(std::min(Clock::now() + 20ms, frame_until));
+  }
+  if (watcher.FirstFrame()) run.frame_ms = Milliseconds(*watcher.FirstFrame() - started);
 
-  const auto paint_until = mapped + timing.paint_time;
+  const auto paint_until = watcher.FirstFrame().value_or(mapped) + timing.paint_time;
   while (Clock::now() < paint_until) watcher.Pump(paint_until);
   run.peak_rss_kib = child.StopAndPeakRssKib();
 

@@ -1,18 +1,21 @@
 // startup_bench: compares how fast two X11 programs show their first window and how much memory
-// they use, e.g. the disc launcher (A) against a bare Qt window (B).
+// they use, e.g. the disc launcher (A) against a bare window that draws a line of text (B).
 //
-//   startup_bench [--runs N] [--warmup N] -- PROGRAM_A [ARGS...] -- PROGRAM_B [ARGS...]
+//   startup_bench [--runs N] [--warmup N] [--wine] -- PROGRAM_A [ARGS...] -- PROGRAM_B [ARGS...]
 //
-// Each program is started N times (default 20), A and B taking turns and alternating which goes
+// Each program is started N times (default 30), A and B taking turns and alternating which goes
 // first in a round, after N warm-up starts each (default 1) that are not counted. A program runs
 // with its own directory as current directory, so the launcher is given as <disc>/Autorun. One
 // start is timed from just before fork to the first MapNotify of a new top-level window on the
-// root of $DISPLAY; the program then runs 300 ms more so it paints, gets SIGTERM, and its peak
-// RSS is taken from wait4(). Prints median and minimum start time and median peak RSS per
-// program, and the A/B ratios against their targets.
+// root of $DISPLAY (map), and to the moment the X DAMAGE extension has reported every pixel of
+// that window drawn since (frame); the program then runs 300 ms more, gets SIGTERM, and its peak
+// RSS is taken from wait4(). Prints min, median and max per program and figure, and the ratios of
+// the medians A/B against their targets. --wine counts windows that bypass the window manager, as
+// Wine's are when it draws their frames itself, and takes the targets for Windows under Wine.
 //
 // Exit status: 0 after measuring, whatever the figures; 2 on a usage error, when the display
-// cannot be opened, or when a program does not map a window within 10 s.
+// cannot be opened, or when a program does not map a window within 10 s or draw it whole in 10 s
+// more.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -29,23 +32,34 @@
 namespace {
 
 using namespace std::chrono_literals;
+using bench::Max;
 using bench::Median;
 using bench::Min;
 
 constexpr auto kMapTimeout = 10s;
 constexpr auto kPaintTime = 300ms;
-constexpr double kStartTarget = 1.25;
-constexpr double kMemoryTarget = 1.2;
 constexpr int kFailure = 2;
 
+struct Targets {
+  double frame;
+  double map;
+  double memory;
+};
+constexpr Targets kLinuxTargets{1.10, 1.10, 1.2};
+constexpr Targets kWineTargets{1.20, 1.15, 1.2};
+
 constexpr std::string_view kUsage =
-    "usage: startup_bench [--runs N] [--warmup N] -- PROGRAM_A [ARGS...] -- PROGRAM_B [ARGS...]\n"
+    "usage: startup_bench [--runs N] [--warmup N] [--wine] -- PROGRAM_A [ARGS...] -- PROGRAM_B "
+    "[ARGS...]\n"
     "\n"
-    "Starts A and B in turn on $DISPLAY, N times each (default 20) after N warm-up starts each\n"
-    "(default 1), each in its own directory. Times fork to first top-level MapNotify, lets the\n"
-    "program run 300 ms, stops it with SIGTERM and reads its peak RSS. Prints median and min\n"
-    "start time, median peak RSS and the A/B ratios (targets: start <= 1.25, memory <= 1.2).\n"
-    "Exit status 0 after measuring, 2 on usage errors or when a program maps no window in 10 s.\n";
+    "Starts A and B in turn on $DISPLAY, N times each (default 30) after N warm-up starts each\n"
+    "(default 1), each in its own directory. Times fork to the first top-level MapNotify and to\n"
+    "the first complete frame (every pixel of that window drawn, by X DAMAGE), lets the program\n"
+    "run 300 ms, stops it with SIGTERM and reads its peak RSS. Prints min/median/max and the A/B\n"
+    "ratios of the medians (targets: frame <= 1.10, map <= 1.10, memory <= 1.2; with --wine,\n"
+    "which counts override-redirect windows too, frame <= 1.20, map <= 1.15).\n"
+    "Exit status 0 after measuring, 2 on usage errors or when a program maps no window in 10 s\n"
+    "or does not draw it whole in 10 s more.\n";
 
 struct UsageError {
   std::string message;
@@ -58,15 +72,17 @@ struct RunError {
 
 struct Program {
   std::vector<std::string> argv;
-  std::vector<double> start_ms;
+  std::vector<double> frame_ms;
+  std::vector<double> map_ms;
   std::vector<double> rss_mib;
 
   std::string Name() const { return std::filesystem::path(argv.front()).filename().string(); }
 };
 
 struct Options {
-  int runs = 20;
+  int runs = 30;
   int warmup = 1;
+  bool wine = false;
   Program a;
   Program b;
 };
@@ -104,6 +120,8 @@ Options Parse(int argc, char* argv[]) {
       options.runs = ParseCount(arg, argv[++i]);
     } else if (arg == "--warmup") {
       options.warmup = ParseCount(arg, argv[++i]);
+    } else if (arg == "--wine") {
+      options.wine = true;
     } else {
       throw UsageError{"unknown option: " + std::string(arg)};
     }
@@ -129,31 +147,38 @@ void RunOnce(bench::MapWatcher& watcher, Program& program, bool keep) {
   const bench::MapRun run =
       bench::TimeFirstMap(watcher, program.argv, {}, {kMapTimeout, kPaintTime});
   if (!run.map_ms) throw RunError{run.failure};
+  if (!run.frame_ms) throw RunError{program.Name() + " did not draw its window whole"};
   if (keep) {
-    program.start_ms.push_back(*run.map_ms);
+    program.frame_ms.push_back(*run.frame_ms);
+    program.map_ms.push_back(*run.map_ms);
     program.rss_mib.push_back(run.peak_rss_kib / 1024.0);
   }
 }
 
-void PrintRatio(const char* what, double a, double b, double target) {
-  const double ratio = a / b;
-  std::printf("A/B %-15s %6.3f   target <= %.2f   %s\n", what, ratio, target,
+void PrintFigure(const char* what, const char* unit, const std::vector<double>& a,
+                 const std::vector<double>& b, double target) {
+  const double ratio = Median(a) / Median(b);
+  std::printf("%-7s A %7.1f %7.1f %7.1f   B %7.1f %7.1f %7.1f  %-3s  A/B %5.2f  <= %.2f  %s\n",
+              what, Min(a), Median(a), Max(a), Min(b), Median(b), Max(b), unit, ratio, target,
               ratio <= target ? "PASS" : "OVER");
 }
 
 void Report(const Options& options) {
-  std::printf("startup_bench: %d runs each, interleaved, after %d warm-up start(s) each\n\n",
-              options.runs, options.warmup);
-  std::printf("    %-20s %14s %14s %18s\n", "program", "start median", "start min",
-              "peak RSS median");
-  for (const auto& [label, program] : {std::pair{"A", &options.a}, std::pair{"B", &options.b}}) {
-    std::printf("%s   %-20s %11.1f ms %11.1f ms %14.1f MiB\n", label, program->Name().c_str(),
-                Median(program->start_ms), Min(program->start_ms), Median(program->rss_mib));
+  const Targets& targets = options.wine ? kWineTargets : kLinuxTargets;
+  std::printf("startup_bench: A %s, B %s; %d rounds, alternating, after %d warm-up round(s)\n\n",
+              options.a.Name().c_str(), options.b.Name().c_str(), options.runs, options.warmup);
+  std::printf("%-9s %23s   %23s       %s\n", "", "A min / median / max", "B min / median / max",
+              "ratio of medians, target");
+  PrintFigure("frame", "ms", options.a.frame_ms, options.b.frame_ms, targets.frame);
+  PrintFigure("map", "ms", options.a.map_ms, options.b.map_ms, targets.map);
+  PrintFigure("memory", "MiB", options.a.rss_mib, options.b.rss_mib, targets.memory);
+  // Round by round, as the machine's load changes over a run.
+  std::vector<double> rounds;
+  for (std::size_t i = 0; i < options.a.frame_ms.size(); ++i) {
+    rounds.push_back(options.a.frame_ms[i] / options.b.frame_ms[i]);
   }
-  std::printf("\n");
-  PrintRatio("start (median)", Median(options.a.start_ms), Median(options.b.start_ms),
-             kStartTarget);
-  PrintRatio("peak RSS", Median(options.a.rss_mib), Median(options.b.rss_mib), kMemoryTarget);
+  std::printf("\nframe A/B per round: min %.2f, median %.2f, max %.2f\n", Min(rounds),
+              Median(rounds), Max(rounds));
 }
 
 }  // namespace
@@ -168,7 +193,7 @@ int main(int argc, char* argv[]) {
   }
   try {
     Options options = Parse(argc, argv);
-    bench::MapWatcher watcher;
+    bench::MapWatcher watcher(options.wine);
     for (int round = 0; round < options.warmup + options.runs; ++round) {
       const bool keep = round >= options.warmup;
       Program& first = round % 2 ? options.b : options.a;

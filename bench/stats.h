@@ -17,4 +17,8 @@ inline double Min(const std::vector<double>& values) {
   return *std::min_element(values.begin(), values.end());
 }
 
+inline double Max(const std::vector<double>& values) {
+  return *std::max_element(values.begin(), values.end());
+}
+
 }  // namespace bench

@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   fonts-wine fonts-dejavu-extra fonttools
   xvfb xdotool x11-utils imagemagick
-  libxcb1-dev
+  libxcb1-dev libxcb-damage0-dev
   libjpeg62-turbo-dev libjpeg-turbo-progs
   xorriso
   at-spi2-core python3-pyatspi

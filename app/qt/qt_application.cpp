@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/qt/qt_accessible.h"
+#include "app/qt/qt_announcement_hold.h"
 #include "app/qt/qt_text.h"
 #include "app/qt/qt_window.h"
 #include "platform/application_title.h"
@@ -101,10 +102,15 @@ std::unique_ptr<platform::Window> QtApplication::CreateForm(const design::Form& 
 
 void QtApplication::Run(platform::Window& mainWindow) {
   if (terminated_) return;
-  QWidget& window = dynamic_cast<QtWindow&>(mainWindow).widget();
+  FormWidget& window = dynamic_cast<QtWindow&>(mainWindow).widget();
   mainWindow_ = &window;
   PlaceOnPrimaryScreen(window);
+  // A widget shown is announced to screen readers: the elements show after the window has
+  // mapped, before its first paint, and so do the announcements held until now.
+  window.Client().hide();
   window.show();
+  window.Client().show();
+  announcement_hold::End();
   if (terminated_) return;
   running_ = true;
   QApplication::exec();

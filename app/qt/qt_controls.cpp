@@ -1,7 +1,5 @@
 #include "app/qt/qt_controls.h"
 
-#include <QKeySequence>
-
 #include "app/posix/file_source.h"
 #include "app/qt/qt_text.h"
 #include "platform/jpeg_header.h"
@@ -60,10 +58,7 @@ QtButton::QtButton(ButtonWidget* widget) : WidgetControl(widget) {
 }
 
 void QtButton::SetCaption(const platform::Text& caption) {
-  widget().setText(ToQString(caption));
-  // The window's key preview answers Alt and the marked letter, by the rule every backend shares;
-  // the text keeps its '&' for the drawn underline and for accessibility.
-  widget().setShortcut(QKeySequence());
+  widget().SetCaption(ToQString(caption));
 }
 
 void QtButton::SetHint(const platform::Text& hint) { hint_.SetText(widget(), hint); }
@@ -76,7 +71,7 @@ void QtButton::SetTabStop(bool tabStop) {
   widget().SetTabStop(tabStop);
 }
 
-void QtButton::SetDefault(bool isDefault) { widget().setDefault(isDefault); }
+void QtButton::SetDefault(bool isDefault) { widget().SetDefaultButton(isDefault); }
 
 void QtButton::SetOnClick(std::function<void(platform::Button& sender)> handler) {
   onClick_ = std::move(handler);

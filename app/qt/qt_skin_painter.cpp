@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/qt/qt_bands.h"
 #include "app/qt/qt_text.h"
 
 namespace qtbackend {
@@ -20,27 +21,28 @@ QBrush VerticalGradient(const QRectF& area, const skin::Color& top, const skin::
 }
 
 // Fine horizontal grain.
-// Only the rows that are exposed are made, so a tall surface costs no more than its window.
+// Only the rows that are exposed are made, so a tall surface costs no more than its window. The
+// rows are as wide as what is shown: a texture one pixel wide is blended a pixel at a time.
 void PaintBrushLines(QPainter& painter, const QRect& area, const QRect& exposed, int strength) {
   const QRect shown = area.intersected(exposed);
   if (shown.isEmpty()) return;
-  QImage rows(1, shown.height(), QImage::Format_ARGB32_Premultiplied);
+  QImage rows(shown.width(), shown.height(), QImage::Format_ARGB32_Premultiplied);
   const int first = shown.top() - area.top();
   for (int y = 0; y < shown.height(); ++y) {
     const skin::Grain veil = skin::BrushGrain(static_cast<std::uint32_t>(first + y), strength);
     const int shade = veil.light ? veil.alpha : 0;  // premultiplied white or black
-    rows.setPixel(0, y, qRgba(shade, shade, shade, veil.alpha));
+    auto* row = reinterpret_cast<QRgb*>(rows.scanLine(y));
+    std::fill(row, row + shown.width(), qRgba(shade, shade, shade, veil.alpha));
   }
   QBrush grain(rows);
   grain.setTransform(QTransform::fromTranslate(shown.left(), shown.top()));
   painter.fillRect(shown, grain);
 }
 
-}  // namespace
-
-void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
-                  const skin::Section& section, const skin::Look& look, int bevelWidth) {
+void PaintSurfaceBand(QPainter& painter, const QRect& rect, const QRect& exposed,
+                      const skin::Section& section, const skin::Look& look, int bevelWidth) {
   painter.save();
+  painter.setClipRect(exposed, Qt::IntersectClip);
   painter.setPen(Qt::NoPen);
   qreal radius = section.cornerRadius;
   if (radius > 0) painter.setRenderHint(QPainter::Antialiasing);
@@ -74,6 +76,15 @@ void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
                     section.brushStrength);
   }
   painter.restore();
+}
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const QRect& rect, const QRect& exposed,
+                  const skin::Section& section, const skin::Look& look, int bevelWidth) {
+  ForEachBand(rect.intersected(exposed), [&](const QRect& band) {
+    PaintSurfaceBand(painter, rect, band, section, look, bevelWidth);
+  });
 }
 
 void PaintFocusRing(QPainter& painter, const QRect& rect, const skin::Section& section) {

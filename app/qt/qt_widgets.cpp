@@ -1,10 +1,13 @@
 #include "app/qt/qt_widgets.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/qt/qt_announcement_hold.h"
+#include "app/qt/qt_bands.h"
 #include "app/qt/qt_caption.h"
 #include "app/qt/qt_jpeg.h"
 #include "app/qt/qt_skin_painter.h"
@@ -91,7 +94,9 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     decodedPart_ = part;
   }
   QPainter painter(this);
-  painter.drawImage(origin + decodedPart_.topLeft(), decoded_);
+  const QPoint at = origin + decodedPart_.topLeft();
+  ForEachBand(decoded_.rect(),
+              [&](const QRect& band) { painter.drawImage(at + band.topLeft(), decoded_, band); });
 }
 
 void ImageWidget::SetLinked(bool linked) {
@@ -139,8 +144,25 @@ ButtonWidget::ButtonWidget(const skin::SkinLibrary& skins, std::string_view sect
   setAttribute(Qt::WA_Hover);
 }
 
+void ButtonWidget::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+  announcement_hold::Apply(*this, [this] {
+    setText(caption_);
+    // The window's key preview answers Alt and the marked letter, by the rule every backend
+    // shares; the text keeps its '&' for the drawn underline and for accessibility.
+    setShortcut(QKeySequence());
+  });
+}
+
+void ButtonWidget::SetDefaultButton(bool isDefault) {
+  default_ = isDefault;
+  update();
+  announcement_hold::Apply(*this, [this] { setDefault(default_); });
+}
+
 skin::State ButtonWidget::CurrentState() const {
-  return skin::ButtonLookState(isDown(), underMouse(), hasFocus() || isDefault());
+  return skin::ButtonLookState(isDown(), underMouse(), hasFocus() || default_);
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* event) {
@@ -154,7 +176,7 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
   PaintSurface(painter, rect(), event->rect(), *section, look,
                section->BevelFor(design::kButtonBevel));
   painter.setPen(ToQColor(look.text));
-  DrawCaption(painter, isDown() ? rect().translated(1, 1) : rect(), text(), CaptionPlace::Middle);
+  DrawCaption(painter, isDown() ? rect().translated(1, 1) : rect(), caption_, CaptionPlace::Middle);
   if (hasFocus()) {
     const int bevel = section->BevelFor(design::kButtonBevel);
     PaintFocusRing(painter, rect().adjusted(bevel, bevel, -bevel, -bevel), *section);

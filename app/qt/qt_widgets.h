@@ -94,6 +94,12 @@ class ButtonWidget : public QPushButton {
   // Reached by Tab and the arrows, which the window's key rules answer.
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
   bool IsTabStop() const { return tabStop_; }
+  // The caption and the default look, drawn at once and given to Qt as the button's text and
+  // default, which screen readers are told of, through announcement_hold.
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return caption_; }
+  void SetDefaultButton(bool isDefault);
+  bool IsDefaultButton() const { return default_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -104,6 +110,8 @@ class ButtonWidget : public QPushButton {
   const skin::SkinLibrary& skins_;
   std::string section_;
   bool tabStop_ = false;
+  QString caption_;
+  bool default_ = false;
 };
 
 }  // namespace qtbackend

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/qt/qt_announcement_hold.h"
 #include "app/qt/qt_controls.h"
 #include "app/qt/qt_geometry.h"
 #include "app/qt/qt_skin_painter.h"
@@ -87,7 +88,7 @@ std::vector<platform::KeyButton> Described(const std::vector<QWidget*>& elements
   captions.reserve(elements.size());
   for (const QWidget* element : elements) {
     const auto* button = dynamic_cast<const ButtonWidget*>(element);
-    captions.push_back(button ? FromQString(button->text()) : platform::Text());
+    captions.push_back(button ? FromQString(button->Caption()) : platform::Text());
   }
   const QWidget* focus = window.focusWidget();
   std::vector<platform::KeyButton> described;
@@ -98,7 +99,7 @@ std::vector<platform::KeyButton> Described(const std::vector<QWidget*>& elements
     const QPoint at = element.mapTo(&client, QPoint());
     described.push_back({captions[i],
                          &element == focus,
-                         button && button->isDefault(),
+                         button && button->IsDefaultButton(),
                          element.isVisibleTo(&window) && element.isEnabled(),
                          {at.x(), at.y(), element.width(), element.height()},
                          !button || button->IsTabStop()});
@@ -183,13 +184,15 @@ FormWidget::Part FormWidget::PartAt(QPoint at) const {
   return kTitleBar.PartAt(width(), {at.x(), at.y()});
 }
 
-void FormWidget::PaintFrame(QPainter& painter, const QRect& exposed) const {
+void FormWidget::PaintFrame(QPainter& painter, const QRegion& exposed) const {
   const QRect title(0, 0, width(), kTitleBar.Border() + kTitleBar.Height());
   const skin::Section* caption = skins_.Section(skin::kCaptionSection);
   QColor ink = palette().color(QPalette::WindowText);
   if (caption) {
     // The outline all round is the window's border; the face fills the title bar.
-    PaintSurface(painter, rect(), exposed, *caption, caption->normal, 1);
+    for (const QRect& piece : exposed) {
+      PaintSurface(painter, rect(), piece, *caption, caption->normal, 1);
+    }
     ink = ToQColor(caption->normal.text);
   } else {
     painter.fillRect(title, palette().window());
@@ -364,9 +367,13 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   // A window paints before its children, so this comes before any caption is drawn.
   if (auto before = std::exchange(hooks_.beforeFirstPaint, nullptr)) before();
   QPainter painter(this);
-  PaintFrame(painter, event->rect());
   const QRect client = client_->geometry();
-  if (const skin::Section* section = skins_.Section(skin::kFormSection)) {
+  const skin::Section* section = skins_.Section(skin::kFormSection);
+  // The client's opaque fill hides the frame's surface under it, but for rounded corners.
+  QRegion frame(event->rect());
+  if (!section || section->cornerRadius == 0) frame -= client;
+  PaintFrame(painter, frame);
+  if (section) {
     PaintSurface(painter, client, event->rect(), *section, section->normal, 0);
   } else {
     painter.fillRect(client, palette().window());
@@ -396,7 +403,11 @@ void QtWindow::SetClientSize(int width, int height) { widget_->SetClientSize(wid
 
 void QtWindow::SetCaption(const platform::Text& caption) {
   widget_->setWindowTitle(LiteralWindowTitle(ToQString(caption)));
-  widget_->setAccessibleName(ToQString(platform::Text(platform::SpokenTitle(caption))));
+  announcement_hold::Apply(
+      *widget_,
+      [widget = widget_.get(), spoken = ToQString(platform::Text(platform::SpokenTitle(caption)))] {
+        widget->setAccessibleName(spoken);
+      });
 }
 
 void QtWindow::Close() { widget_->close(); }

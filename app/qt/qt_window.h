@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -57,7 +58,7 @@ class FormWidget : public QWidget {
  private:
   using Part = platform::TitleBarPart;
   Part PartAt(QPoint at) const;
-  void PaintFrame(QPainter& painter, const QRect& exposed) const;
+  void PaintFrame(QPainter& painter, const QRegion& exposed) const;
 
   // The buttons and linked pictures, topmost first.
   std::vector<QWidget*> KeyElements() const;

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/qt/qt_announcement_hold.h"
+#include "app/qt/qt_widgets.h"
 #include "tests/app/qt/qt_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -176,6 +178,47 @@ TEST_F(ApplicationTest, MinimizeAndRestoreTheMainWindow) {
   services_.app.Minimize();
   qt_.Application().BringForward();
   EXPECT_FALSE(designed.Form().isMinimized());
+}
+
+// The program holds what Qt would announce to screen readers until its window shows: the window
+// draws the held captions and default meanwhile, and Qt has them all once Run has shown it.
+TEST_F(ApplicationTest, HeldAnnouncementsReachQtWhenRunShowsTheWindow) {
+  announcement_hold::Begin();
+  DesignedWindow designed(services_.app);
+  designed.window->SetCaption("          Film");
+  designed.buttons.at("btnClose")->SetCaption("&Kapat");
+  designed.buttons.at("btnClose")->SetDefault(true);
+  auto& close = designed.Find<ButtonWidget>("btnClose");
+  EXPECT_TRUE(close.text().isEmpty());
+  EXPECT_FALSE(close.isDefault());
+  EXPECT_TRUE(designed.Form().accessibleName().isEmpty());
+  const QImage held = close.grab().toImage();
+
+  RunAndThen(services_.app, *designed.window, [&] {
+    EXPECT_EQ(close.text(), "&Kapat");
+    EXPECT_TRUE(close.isDefault());
+    EXPECT_EQ(designed.Form().accessibleName(), "Film");
+    EXPECT_TRUE(designed.Client().isVisible());
+    EXPECT_EQ(close.grab().toImage(), held);
+    services_.app.Terminate();
+  });
+}
+
+TEST(AnnouncementHoldTest, HeldChangesComeInOrderAndNotForObjectsGone) {
+  std::string made;
+  QObject kept;
+  announcement_hold::Begin();
+  announcement_hold::Apply(kept, [&] { made += "a"; });
+  {
+    QObject gone;
+    announcement_hold::Apply(gone, [&] { made += "gone"; });
+  }
+  announcement_hold::Apply(kept, [&] { made += "b"; });
+  EXPECT_EQ(made, "");
+  announcement_hold::End();
+  EXPECT_EQ(made, "ab");
+  announcement_hold::Apply(kept, [&] { made += "c"; });
+  EXPECT_EQ(made, "abc");
 }
 
 }  // namespace
