@@ -29,8 +29,14 @@ class QtCaptionMeasure final : public CaptionMeasure {
     }
     // Made at the first caption: a disc without one never starts Qt. Another application object
     // of the process (a preview's) is used as it is.
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+      // Its complaints of the desktop's set-up (no XDG_RUNTIME_DIR on a build machine) would
+      // mix with check's report; a measure needs no desktop.
+      const QtMessageHandler previous =
+          qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
       app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
+      qInstallMessageHandler(previous);
+    }
     if (metrics_.empty()) qtbackend::AddLauncherFonts();
     return metrics_.emplace_back(font, QFontMetrics(qtbackend::ToQFont(font))).second;
   }
