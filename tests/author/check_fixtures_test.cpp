@@ -60,14 +60,19 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class CheckFixture : public testing::TestWithParam<Disc> {};
+class CheckFixture : public testing::TestWithParam<Disc> {
+ protected:
+  // One measure for every disc, as one run of the tool has; gone before the toolkit's own
+  // globals are.
+  static void SetUpTestSuite() { captions = author::MakeCaptionMeasure(); }
+  static void TearDownTestSuite() { captions.reset(); }
+  static inline std::unique_ptr<author::CaptionMeasure> captions;
+};
 
 TEST_P(CheckFixture, ReportsExactlyWhatIsExpected) {
   const Disc& disc = GetParam();
   const std::vector<std::string> args{disc.folder.string()};
   std::ostringstream out, err;
-  // One measure for every disc, as one run of the tool has.
-  static const std::unique_ptr<author::CaptionMeasure> captions = author::MakeCaptionMeasure();
   const int status = author::RunCheck(args, out, err, captions.get());
 
   const std::vector<std::string> got = Lines(out.str()), expected = Lines(disc.expected);
