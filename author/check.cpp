@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
+Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run,
+                   CaptionMeasure* captions) {
   if (!run.configFound) {
     return {{std::string(defaults::kConfigFile), 0, Severity::Error,
              "the disc has no Autorun.inf beside the launcher: it shows only \"" +
@@ -41,13 +42,14 @@ Findings CheckDisc(const std::vector<Read>& emptyConfigReads, DiscRun& run) {
   CheckFiles(run, reads, capped);
   CheckLayout(run, reads, capped);
   CheckSkin(run, reads, capped);
+  if (captions) CheckCaptions(run, reads, *captions, capped);
   CheckAccelerators(run, reads, capped);
   return capped.Take();
 }
 
 }  // namespace
 
-int RunCheck(Arguments args, std::ostream& out, std::ostream& err) {
+int RunCheck(Arguments args, std::ostream& out, std::ostream& err, CaptionMeasure* captions) {
   bool werror = false, json = false;
   std::optional<std::string> folder;
   for (const std::string& arg : args) {
@@ -79,7 +81,7 @@ int RunCheck(Arguments args, std::ostream& out, std::ostream& err) {
   Findings findings;
   {
     DiscRun run(path);
-    findings = CheckDisc(emptyConfigReads, run);
+    findings = CheckDisc(emptyConfigReads, run, captions);
   }
   SortFindings(findings);
   (json ? PrintJson : PrintText)(findings, out);

@@ -10,6 +10,8 @@
 
 namespace author {
 
+class CaptionMeasure;
+
 // Exit statuses.
 inline constexpr int kClean = 0;
 inline constexpr int kFound = 1;      // check found an error
@@ -21,11 +23,14 @@ using Arguments = std::span<const std::string>;
 inline constexpr std::string_view kCheckUsage =
     "usage: disc-author check [--werror] [--json] [FOLDER]\n";
 
-int RunCheck(Arguments args, std::ostream& out, std::ostream& err);
+// Captions are measured against their boxes only with a measure.
+int RunCheck(Arguments args, std::ostream& out, std::ostream& err,
+             CaptionMeasure* captions = nullptr);
 int RunDryRun(Arguments args, std::ostream& out, std::ostream& err);
 // Status 0 when the disc is made, kFound when check found an error and nothing is made, else
 // kCannotRun; the arguments are UTF-8.
-int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err);
+int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err,
+                CaptionMeasure* captions = nullptr);
 // Where a backend draws it (Qt on Linux, Win32 on Windows); the arguments are UTF-8.
 int RunPreview(Arguments args, std::ostream& out, std::ostream& err);
 

@@ -1,5 +1,6 @@
 // disc-author: checks, previews and dry-runs a launcher disc folder before it is burned.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <windows.h>
 #endif
 
+#include "author/caption_measure.h"
 #include "author/commands.h"
 #include "author/host_system.h"
 
@@ -42,11 +44,18 @@ int main(int argc, char** argv) {
   const std::string& command = args[0];
   const author::Arguments rest(args.data() + 1, args.size() - 1);
   try {
-    if (command == "check") return author::RunCheck(rest, std::cout, std::cerr);
+    // The backend measures the captions; without one, check leaves them.
+#ifdef AUTHOR_WITH_PREVIEW
+    const std::unique_ptr<author::CaptionMeasure> captions = author::MakeCaptionMeasure();
+#else
+    const std::unique_ptr<author::CaptionMeasure> captions;
+#endif
+    if (command == "check") return author::RunCheck(rest, std::cout, std::cerr, captions.get());
     if (command == "dry-run") return author::RunDryRun(rest, std::cout, std::cerr);
     if (command == "make-disc") {
       const std::vector<std::string> utf8 = author::Utf8Arguments(argc, argv);
-      return author::RunMakeDisc(author::Arguments(utf8).subspan(1), std::cout, std::cerr);
+      return author::RunMakeDisc(author::Arguments(utf8).subspan(1), std::cout, std::cerr,
+                                 captions.get());
     }
 #ifdef AUTHOR_WITH_PREVIEW
     if (command == "preview") {

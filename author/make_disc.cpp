@@ -368,7 +368,7 @@ bool MakeImage(const Plan& plan, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err) {
+int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err, CaptionMeasure* captions) {
   const std::optional<Options> options = ParseOptions(args, err);
   if (!options) return kCannotRun;
   std::optional<Plan> plan;
@@ -388,7 +388,7 @@ int RunMakeDisc(Arguments args, std::ostream& out, std::ostream& err) {
   int checked = kCannotRun;
   {
     const CurrentFolder folder(plan->author);
-    checked = RunCheck(std::vector<std::string>{"."}, findings, err);
+    checked = RunCheck(std::vector<std::string>{"."}, findings, err, captions);
   }
   if (!findings.str().empty()) err << Utf8(plan->author) << ":\n" << findings.str();
   if (checked == kCannotRun) return kCannotRun;

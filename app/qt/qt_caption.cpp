@@ -1,6 +1,5 @@
 #include "app/qt/qt_caption.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
@@ -36,14 +35,17 @@ fontmetrics::LineMetrics WindowsLine(const QFont& font) {
   return line;
 }
 
+int CaptionWidth(const QFontMetrics& metrics, const platform::Text& caption) {
+  return metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, ToQString(caption)).width();
+}
+
 void DrawCaption(QPainter& painter, const QRect& box, const QString& caption, CaptionPlace place) {
   if (caption.isEmpty()) return;
   const QFont& font = painter.font();
   const QFontMetrics metrics(font);
   const platform::Text shown =
-      platform::FitCaption(FromQString(caption), box.width(), [&](const platform::Text& text) {
-        return metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, ToQString(text)).width();
-      });
+      platform::FitCaption(FromQString(caption), box.width(),
+                           [&](const platform::Text& text) { return CaptionWidth(metrics, text); });
   const fontmetrics::LineMetrics line = WindowsLine(font);
   // Integer halves, as Windows centres a single line.
   const int lineTop =

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 
 #include "platform/font_metrics.h"
+#include "platform/platform.h"
 
 namespace qtbackend {
 
@@ -16,6 +18,9 @@ enum class CaptionPlace { Top, Middle };
 
 // The line of a font as Windows sets it, in pixels.
 fontmetrics::LineMetrics WindowsLine(const QFont& font);
+
+// The width DrawCaption gives caption in a font of these metrics, its '&' marks not drawn.
+int CaptionWidth(const QFontMetrics& metrics, const platform::Text& caption);
 
 // Draws caption, with its '&' marks, centred across box in the painter's font and pen, at the
 // box's top or in its middle; nothing is clipped at the line's ascent.

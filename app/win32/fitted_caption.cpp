@@ -5,15 +5,17 @@
 
 namespace win32 {
 
+int CaptionWidth(HDC dc, const std::wstring& caption) {
+  RECT area{0, 0, 0, 0};
+  ::DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &area,
+              DT_CALCRECT | DT_SINGLELINE);
+  return static_cast<int>(area.right - area.left);
+}
+
 std::wstring FittedCaption(HDC dc, const std::wstring& caption, int width) {
-  const platform::Text fitted =
-      platform::FitCaption(FromWide(caption), width, [dc](const platform::Text& text) {
-        const std::wstring wide = ToWide(text);
-        RECT area{0, 0, 0, 0};
-        ::DrawTextW(dc, wide.data(), static_cast<int>(wide.size()), &area,
-                    DT_CALCRECT | DT_SINGLELINE);
-        return static_cast<int>(area.right - area.left);
-      });
+  const platform::Text fitted = platform::FitCaption(
+      FromWide(caption), width,
+      [dc](const platform::Text& text) { return CaptionWidth(dc, ToWide(text)); });
   return ToWide(fitted);
 }
 

@@ -8,6 +8,9 @@
 
 namespace win32 {
 
+// The width DrawTextW gives a single line in the device context's font, '&' marks not drawn.
+int CaptionWidth(HDC dc, const std::wstring& caption);
+
 std::wstring FittedCaption(HDC dc, const std::wstring& caption, int width);
 
 }  // namespace win32

@@ -603,6 +603,14 @@ void FormState::UnhintButton(HWND button) {
   hintedButton = nullptr;
 }
 
+Font MakeFont(const design::Font& font, const Scale& scale) {
+  const std::wstring family = ToWide(font.family);
+  return Font(::CreateFontW(-scale.ToScreen(font.pixelHeight), 0, 0, 0,
+                            font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                            DEFAULT_PITCH | FF_DONTCARE, family.c_str()));
+}
+
 HFONT FormState::FontFor(const design::Font& font) {
   for (const auto& [design, made] : fonts) {
     if (design.family == font.family && design.pixelHeight == font.pixelHeight &&
@@ -610,11 +618,7 @@ HFONT FormState::FontFor(const design::Font& font) {
       return made.Get();
     }
   }
-  const std::wstring family = ToWide(font.family);
-  Font made(::CreateFontW(-scale.ToScreen(font.pixelHeight), 0, 0, 0,
-                          font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, family.c_str()));
+  Font made = MakeFont(font, scale);
   const HFONT handle = made.Get();
   fonts.emplace_back(font, std::move(made));
   return handle;

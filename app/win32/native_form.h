@@ -112,6 +112,9 @@ struct ButtonState {
   void Click() const;
 };
 
+// A font of the design at the scale, as every caption of the window is drawn in it.
+Font MakeFont(const design::Font& font, const Scale& scale);
+
 struct FormState {
   FormState(const skin::SkinLibrary& skins, Scale scale) : skins(skins), scale(scale) {}
 

@@ -1,14 +1,18 @@
 // check on fixture discs: each folder of data/check holds a small disc and, in expected.txt, the
-// exact report; the sample disc must check clean.
+// exact report; the sample disc must check clean. Captions are measured by the backend of the
+// system the test runs on; where Windows' Tahoma cuts otherwise than the Linux launcher's font,
+// expected-windows.txt holds the Windows report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "author/caption_measure.h"
 #include "author/commands.h"
 
 namespace {
@@ -38,7 +42,13 @@ std::vector<Disc> Discs() {
   }
   std::ranges::sort(folders);
   for (const fs::path& folder : folders) {
-    discs.push_back({folder.filename().string(), folder, ReadText(folder / "expected.txt")});
+#ifdef _WIN32
+    const fs::path windows = folder / "expected-windows.txt";
+    const fs::path expected = fs::exists(windows) ? windows : folder / "expected.txt";
+#else
+    const fs::path expected = folder / "expected.txt";
+#endif
+    discs.push_back({folder.filename().string(), folder, ReadText(expected)});
   }
   return discs;
 }
@@ -50,13 +60,20 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class CheckFixture : public testing::TestWithParam<Disc> {};
+class CheckFixture : public testing::TestWithParam<Disc> {
+ protected:
+  // One measure for every disc, as one run of the tool has; gone before the toolkit's own
+  // globals are.
+  static void SetUpTestSuite() { captions = author::MakeCaptionMeasure(); }
+  static void TearDownTestSuite() { captions.reset(); }
+  static inline std::unique_ptr<author::CaptionMeasure> captions;
+};
 
 TEST_P(CheckFixture, ReportsExactlyWhatIsExpected) {
   const Disc& disc = GetParam();
   const std::vector<std::string> args{disc.folder.string()};
   std::ostringstream out, err;
-  const int status = author::RunCheck(args, out, err);
+  const int status = author::RunCheck(args, out, err, captions.get());
 
   const std::vector<std::string> got = Lines(out.str()), expected = Lines(disc.expected);
   for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {

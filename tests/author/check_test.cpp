@@ -1,5 +1,6 @@
 // What check's fixture discs cannot show: the nearest-name rule, JSON escaping, the command's
-// arguments and statuses, and the cap on findings of one kind.
+// arguments and statuses, the cap on findings of one kind, and captions against their boxes by a
+// measure of known widths.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "author/caption_measure.h"
 #include "author/check_output.h"
 #include "author/commands.h"
 #include "author/nearest_name.h"
+#include "platform/spoken_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -147,6 +150,74 @@ TEST(RunCheck, CapsEachKindOfFinding) {
   EXPECT_EQ(unknown.size(), 100u);
   EXPECT_EQ(unknown.back().rfind("Autorun.inf:104:", 0), 0u);
   EXPECT_EQ(last, "Autorun.inf:105: note: ... and 50 more keys the launcher does not read");
+}
+
+// Every drawn character as wide as the font is tall: 16 pixels in the title, 11 in the buttons
+// and frames. The marks are not drawn, as on either backend.
+class FakeMeasure final : public author::CaptionMeasure {
+ public:
+  int Width(const platform::Text& caption, const design::Font& font) override {
+    return static_cast<int>(platform::SpokenCaption(caption).size()) * font.pixelHeight;
+  }
+};
+
+// The findings on captions of a disc: the clean fixture's files with this Autorun.inf.
+std::vector<std::string> CaptionFindings(const std::string& config,
+                                         author::CaptionMeasure* measure) {
+  const testsupport::TempFolder folder("check_captions");
+  for (const auto& entry : fs::directory_iterator(fs::path(AUTHOR_DATA_DIR) / "check" / "clean")) {
+    fs::copy_file(entry.path(), folder.path() / entry.path().filename());
+  }
+  std::ofstream(folder.path() / "Autorun.inf", std::ios::binary | std::ios::trunc)
+      << "[AutoRun]\nopen=Autorun.exe\n[Cover]\nPicture=Kapak.jpg\n"
+      << config;  // 4 lines
+  std::ostringstream out, err;
+  const std::vector<std::string> args{folder.path().string()};
+  author::RunCheck(args, out, err, measure);
+  std::vector<std::string> found;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("-pixel ") != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+TEST(CheckCaptions, ReportsWhatTheBoxCutsAndWhatTheViewerSees) {
+  struct Case {
+    std::string config;  // Windows-1254, from line 5
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      // The title in its 16-pixel font; the blank before the ellipsis goes.
+      {"[Title]\nText=Uzun Ba\xFEl\xFDk\nWidth=100\n",
+       {"Autorun.inf:6: warning: [Title] Text \"Uzun Ba\xC5\x9Fl\xC4\xB1k\" is 76 pixels wider "
+        "than its 100-pixel box: the viewer sees \"Uzun\xE2\x80\xA6\""}},
+      {"[Title]\nText=Uzun Ba\xFEl\xFDk\nWidth=100\nVisible=0\n", {}},
+      // Marks are measured as drawn: "&&" is one '&' and the second button fits.
+      {"[Window]\nButtons=2\n[Movie]\nName01=&Birinci B\xF6l\xFCm Uzun\nName02=&&K\xFDsa\n"
+       "[Buttons]\nWidth=60\nYPos02=122\n",
+       {"Autorun.inf:8: warning: [Movie] Name01 \"&Birinci B\xC3\xB6l\xC3\xBCm Uzun\" is 138 "
+        "pixels wider than its 60-pixel button: the viewer sees \"Biri\xE2\x80\xA6\""}},
+      // A default caption is told at the key that narrowed its box.
+      {"[Close]\nWidth=40\n",
+       {"Autorun.inf:6: warning: [Close] Text \"&Kapat\" is 15 pixels wider than its 40-pixel "
+        "button: the viewer sees \"Ka\xE2\x80\xA6\""}},
+      {"[Filter]\nText=Y\xFCkle\nWidth=54\n",
+       {"Autorun.inf:6: warning: [Filter] Text \"Y\xC3\xBCkle\" is 1 pixel wider than its "
+        "54-pixel button: the viewer sees \"Y\xC3\xBCk\xE2\x80\xA6\""}},
+      {"[Filter]\nText=Y\xFCkle\nWidth=55\n", {}},
+      // Only a frame without its picture shows the text, across its bevel too.
+      {"[Error]\nNoPicture=Resim bulunamad\xFD\n[Banner1]\nPicture=Yok.jpg\nWidth=100\n"
+       "[Banner2]\nWidth=100\n",
+       {"Autorun.inf:6: warning: [Error] NoPicture \"Resim bulunamad\xC4\xB1\" is 72 pixels "
+        "wider than its 104-pixel [Banner1] frame: the viewer sees \"Resim bu\xE2\x80\xA6\""}},
+  };
+  FakeMeasure measure;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CaptionFindings(c.config, &measure), c.expected) << c.config;
+  }
+  // The tool built without a backend to measure with says nothing of captions.
+  EXPECT_EQ(CaptionFindings(cases.front().config, nullptr), std::vector<std::string>{});
 }
 
 }  // namespace
