@@ -85,12 +85,13 @@ while [ ${#queue[@]} -gt 0 ]; do
     queue+=("$linux/lib/$name")
   done
 done
-patchelf --set-rpath '$ORIGIN/launchers/linux/lib:$ORIGIN/lib' "$linux/disc-author"
-patchelf --set-rpath '$ORIGIN/../../launchers/linux/lib:$ORIGIN/../../lib' \
+# A DT_RPATH, not a run path: it serves the libraries the tool's libraries need as well.
+patchelf --force-rpath --set-rpath '$ORIGIN/launchers/linux/lib:$ORIGIN/lib' "$linux/disc-author"
+patchelf --force-rpath --set-rpath '$ORIGIN/../../launchers/linux/lib:$ORIGIN/../../lib' \
   "$linux/plugins/platforms/libqoffscreen.so"
 for library in "$linux"/lib/*; do
   [ -e "$library" ] || continue
-  patchelf --set-rpath '$ORIGIN:$ORIGIN/../launchers/linux/lib' "$library"
+  patchelf --force-rpath --set-rpath '$ORIGIN:$ORIGIN/../launchers/linux/lib' "$library"
 done
 rmdir --ignore-fail-on-non-empty "$linux/lib"
 
