@@ -6,8 +6,8 @@
 #include <span>
 
 #include "app/win32/callback_guard.h"
+#include "app/win32/common_controls.h"
 #include "app/win32/fitted_caption.h"
-#include "app/win32/lazy_module.h"
 #include "app/win32/skin_painter.h"
 #include "app/win32/wide_text.h"
 #include "platform/button_keys.h"
@@ -345,6 +345,12 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
           return TRUE;
         }
         break;
+      case WM_MOUSEMOVE: {
+        MSG mouse{window, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
+        ::GetCursorPos(&mouse.pt);
+        panel->HintFrom(mouse);
+        return 0;
+      }
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
         const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -486,19 +492,6 @@ PanelState* PanelOf(HWND window) {
   return StateOf<PanelState>(window);
 }
 
-// The tool tips' window class, registered by the common controls with the first tip rather than
-// at start; false when they cannot be loaded, and there are no tips.
-bool ToolTipClassReady() {
-  static LazyModule commonControls(L"comctl32.dll");
-  static const bool ready = [] {
-    const auto initialize =
-        commonControls.Find<decltype(&::InitCommonControlsEx)>("InitCommonControlsEx");
-    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-    return initialize && initialize(&classes) != FALSE;
-  }();
-  return ready;
-}
-
 }  // namespace
 
 Hints::~Hints() {
@@ -506,11 +499,8 @@ Hints::~Hints() {
 }
 
 HWND Hints::Window() {
-  if (!tooltip_ && ToolTipClassReady()) {
-    tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
-                                 ::GetModuleHandleW(nullptr), nullptr);
+  if (!tooltip_) {
+    tooltip_ = CreateToolTipWindow(owner_);
     // Long links wrap at the screen's width rather than running off it.
     if (tooltip_) ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, ::GetSystemMetrics(SM_CXSCREEN));
   }
@@ -567,6 +557,7 @@ void PanelState::Repaint(const platform::Box& designBox) const {
 }
 
 void PanelState::UpdateHint(ImageState& image) const {
+  if (!hinting) return;  // the tools are added with the first hover
   Hints& hints = form->HintWindow();
   const auto id = reinterpret_cast<UINT_PTR>(&image);
   if (!image.visible) {
@@ -574,6 +565,18 @@ void PanelState::UpdateHint(ImageState& image) const {
     return;
   }
   hints.Set(hwnd, id, image.hint.Showing(), form->scale.ToScreen(image.box));
+}
+
+void PanelState::HintFrom(const MSG& mouse) {
+  if (hinting) return;
+  const POINT point{static_cast<short>(LOWORD(mouse.lParam)),
+                    static_cast<short>(HIWORD(mouse.lParam))};
+  const ImageState* image = ImageAt(point);
+  if (!image || image->hint.Showing().empty()) return;
+  hinting = true;
+  for (const auto& each : images) UpdateHint(*each);
+  // The tool tip watches the panel's mouse messages from the next one on.
+  form->HintWindow().Relay(mouse);
 }
 
 void ButtonState::Click() const {

@@ -92,10 +92,16 @@ struct PanelState {
   // In creation order; the last is drawn on top.
   std::vector<std::shared_ptr<ImageState>> images;
   std::shared_ptr<ImageState> pressed;
+  // Whether the pictures' hints are tools of the form's tool tip: from the first time the mouse
+  // is over a picture with a hint, so that the tool tip is not made at start.
+  bool hinting = false;
 
   ImageState* ImageAt(POINT client) const;
   void Repaint(const platform::Box& designBox) const;
   void UpdateHint(ImageState& image) const;
+  // Makes the hints tools with the first mouse message (client coordinates) over a picture
+  // whose hint shows.
+  void HintFrom(const MSG& mouse);
 };
 
 struct ButtonState {

@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include "app/win32/callback_guard.h"
+#include "app/win32/common_controls.h"
 #include "app/win32/native_form.h"
 #include "app/win32/program_path.h"
 #include "app/win32/wide_text.h"
@@ -136,6 +137,7 @@ void Win32Application::ShowMessage(const platform::Text& text, const platform::T
   if (disable) ::EnableWindow(mainWindow_, FALSE);
   const UINT type =
       MB_OK | MB_SETFOREGROUND | (icon == platform::MessageIcon::Stop ? MB_ICONSTOP : 0);
+  const CommonControlsScope commonControls;  // the box's buttons in the system's look
   ::MessageBoxW(window_, ToWide(text).c_str(), ToWide(caption).c_str(), type);
   if (disable) {
     ::EnableWindow(mainWindow_, TRUE);

@@ -208,6 +208,32 @@ struct CompatibilityInformation {
   CompatibilityElement first;
 };
 
+// The identity of the common controls' assembly an activation context binds, empty for none.
+std::wstring CommonControlsOf(HANDLE context) {
+  std::vector<char> buffer(4096);
+  if (!::QueryActCtxW(0, context, nullptr, ActivationContextDetailedInformation, buffer.data(),
+                      buffer.size(), nullptr)) {
+    return L"?";
+  }
+  const DWORD assemblies =
+      reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(buffer.data())
+          ->ulAssemblyCount;
+  for (DWORD index = 1; index <= assemblies; ++index) {
+    if (!::QueryActCtxW(0, context, &index, AssemblyDetailedInformationInActivationContext,
+                        buffer.data(), buffer.size(), nullptr)) {
+      return L"?";
+    }
+    const wchar_t* identity =
+        reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data())
+            ->lpAssemblyEncodedAssemblyIdentity;
+    if (identity &&
+        std::wstring_view(identity).starts_with(L"Microsoft.Windows.Common-Controls,")) {
+      return identity;
+    }
+  }
+  return L"";
+}
+
 // What the loader makes of the manifest; a manifest it cannot read stops the program from
 // starting at all.
 TEST(ProgramFileTest, ManifestAsTheLoaderReadsIt) {
@@ -264,26 +290,16 @@ TEST(ProgramFileTest, ManifestAsTheLoaderReadsIt) {
                          L"{8E0F7A12-BFB3-4FE8-B9A5-48FD50A15A9A}",  // 10 and 11
                      }));
 
-  // The common controls the program binds to are version 6.
-  ASSERT_TRUE(::QueryActCtxW(0, context.get(), nullptr, ActivationContextDetailedInformation,
-                             buffer.data(), buffer.size(), nullptr));
-  const DWORD assemblies =
-      reinterpret_cast<const ACTIVATION_CONTEXT_DETAILED_INFORMATION*>(buffer.data())
-          ->ulAssemblyCount;
-  std::wstring commonControls;
-  for (DWORD index = 1; index <= assemblies; ++index) {
-    ASSERT_TRUE(::QueryActCtxW(0, context.get(), &index,
-                               AssemblyDetailedInformationInActivationContext, buffer.data(),
-                               buffer.size(), nullptr));
-    const wchar_t* identity =
-        reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data())
-            ->lpAssemblyEncodedAssemblyIdentity;
-    if (identity &&
-        std::wstring_view(identity).starts_with(L"Microsoft.Windows.Common-Controls,")) {
-      commonControls = identity;
-    }
-  }
-  EXPECT_NE(commonControls.find(L"version=\"6."), std::wstring::npos) << commonControls;
+  // The process binds no common controls: the buttons and labels draw themselves, and bound here
+  // the common controls would be loaded with the first button made, before the window shows.
+  EXPECT_EQ(CommonControlsOf(context.get()), L"");
+  // The tool tips and the message boxes get version 6 from the program file's second manifest.
+  request.lpResourceName = ISOLATIONAWARE_MANIFEST_RESOURCE_ID;
+  created = ::CreateActCtxW(&request);
+  ASSERT_NE(created, INVALID_HANDLE_VALUE) << ::GetLastError();
+  const UniqueActCtx commonControls(created);
+  EXPECT_NE(CommonControlsOf(commonControls.get()).find(L"version=\"6."), std::wstring::npos)
+      << CommonControlsOf(commonControls.get());
 }
 
 // The program file's image headers, read from its bytes with every read checked.

@@ -4,6 +4,9 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include <functional>
+#include <optional>
+
 #include "resources/form_design.h"
 #include "tests/app/win32/window_test_support.h"
 
@@ -158,45 +161,81 @@ HWND ToolTipOf(HWND form) {
   return search.found;
 }
 
-// The texts of the tool tip's tools, in the order it holds them.
-std::vector<std::wstring> HintTexts(HWND toolTip) {
-  std::vector<std::wstring> texts;
-  const auto count = ::SendMessageW(toolTip, TTM_GETTOOLCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    wchar_t text[256] = {};
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
-    tool.lpszText = text;
-    ::SendMessageW(toolTip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i),
-                   reinterpret_cast<LPARAM>(&tool));
-    texts.emplace_back(text);
-  }
-  return texts;
+// The text of the hint the form's tool tip shows, waiting up to `wait` ms for it to show after
+// the viewer moves the mouse to `at` in `panel`; none when no tip shows.
+std::optional<std::wstring> HintShownAt(HWND form, HWND panel, POINT at, DWORD wait) {
+  POINT screen = at;
+  ::ClientToScreen(panel, &screen);
+  // Moved twice, as Wine moves the pointer only to another place than the one it knows.
+  ::SetCursorPos(screen.x + 1, screen.y);
+  ::SetCursorPos(screen.x, screen.y);
+  ::SendMessageW(panel, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  const DWORD start = ::GetTickCount();
+  do {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    if (const HWND toolTip = ToolTipOf(form); toolTip && ::IsWindowVisible(toolTip)) {
+      wchar_t text[256] = {};
+      TTTOOLINFOW tool{};
+      tool.cbSize = sizeof(tool);
+      tool.lpszText = text;
+      ::SendMessageW(toolTip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+      return text;
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  } while (::GetTickCount() - start < wait);
+  return std::nullopt;
 }
 
-TEST(Win32WindowTest, ImageHintIsAToolTipOnlyWhileShownAndVisible) {
+// What the viewer sees of a picture's hint: with the mouse over the picture the tool tip shows
+// it, only while the picture is visible and its hint is on. The tool tip is made with the first
+// hover over a picture with a hint, not at start.
+TEST(Win32WindowTest, ImageHintShowsOnHoverOnlyWhileShownAndVisible) {
   FormFixture fixture;
   const auto panel = fixture.window->CreatePanel(design::ElementNamed("pnlBanner1"));
   const auto image = fixture.window->CreateImage(*panel, design::ElementNamed("imgBanner1"));
   image->SetBounds({2, 2, 100, 50});
   image->SetShowHint(true);
+  const HWND form = fixture.Form();
+  const HWND panelWindow = ChildCaptioned(form, L"Reklam");
+  ASSERT_NE(panelWindow, nullptr);
+  ::ShowWindow(form, SW_SHOW);
+  ::SetForegroundWindow(form);
+  constexpr POINT kOnPicture{50, 25}, kMoved{200, 25}, kOff{400, 25};
+  const std::wstring link = L"http://example.org/";
   // No text to show: no tool tip window is made.
-  EXPECT_EQ(ToolTipOf(fixture.Form()), nullptr);
-
+  EXPECT_EQ(HintShownAt(form, panelWindow, kOnPicture, 800), std::nullopt);
+  EXPECT_EQ(ToolTipOf(form), nullptr);
   image->SetHint("http://example.org/");
-  const HWND toolTip = ToolTipOf(fixture.Form());
+  EXPECT_EQ(HintShownAt(form, panelWindow, kOff, 0), std::nullopt);
+  EXPECT_EQ(ToolTipOf(form), nullptr);  // until the mouse is over the picture
+  EXPECT_EQ(HintShownAt(form, panelWindow, kOnPicture, 3000), link);
+  const HWND toolTip = ToolTipOf(form);
   ASSERT_NE(toolTip, nullptr);
-  using Texts = std::vector<std::wstring>;
-  EXPECT_EQ(HintTexts(toolTip), Texts{L"http://example.org/"});
-  image->SetVisible(false);
-  EXPECT_EQ(HintTexts(toolTip), Texts{});
-  image->SetVisible(true);
-  EXPECT_EQ(HintTexts(toolTip), Texts{L"http://example.org/"});
-  image->SetShowHint(false);
-  EXPECT_EQ(HintTexts(toolTip), Texts{});
-  image->SetShowHint(true);
-  image->SetBounds({4, 4, 100, 50});
-  EXPECT_EQ(HintTexts(toolTip), Texts{L"http://example.org/"});
+  ::SendMessageW(toolTip, TTM_SETDELAYTIME, TTDT_INITIAL, 10);  // the test waits less
+
+  const struct Case {
+    const char* name;
+    std::function<void()> change;
+    POINT at;
+    std::optional<std::wstring> shows;
+  } cases[] = {
+      {"hidden", [&] { image->SetVisible(false); }, kOnPicture, std::nullopt},
+      {"visible again", [&] { image->SetVisible(true); }, kOnPicture, link},
+      {"hint off", [&] { image->SetShowHint(false); }, kOnPicture, std::nullopt},
+      {"hint on", [&] { image->SetShowHint(true); }, kOnPicture, link},
+      {"moved, where it was",
+       [&] {
+         image->SetBounds({150, 4, 100, 50});
+       },
+       kOnPicture, std::nullopt},
+      {"moved, where it is", [] {}, kMoved, link},
+  };
+  for (const Case& c : cases) {
+    HintShownAt(form, panelWindow, kOff, 0);  // off the picture: the tip goes
+    c.change();
+    EXPECT_EQ(HintShownAt(form, panelWindow, c.at, c.shows ? 3000 : 300), c.shows) << c.name;
+  }
 }
 
 TEST(Win32WindowTest, RunTimeButtonsStackNewestOnTopAndGoWithTheirControl) {
