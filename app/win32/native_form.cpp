@@ -59,6 +59,21 @@ RECT PrintedArea(HWND window, HDC dc) {
   return area;
 }
 
+// Draws with paint(dc, area) where the window is exposed (WM_PAINT) or into the context it is
+// printed to (WM_PRINTCLIENT); false for any other message.
+template <class Paint>
+bool PaintOrPrint(HWND window, UINT message, WPARAM wParam, Paint paint) {
+  if (message == WM_PAINT) {
+    const PaintScope scope(window);
+    paint(scope.Dc(), scope.Exposed());
+    return true;
+  }
+  if (message != WM_PRINTCLIENT) return false;
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  paint(dc, PrintedArea(window, dc));
+  return true;
+}
+
 bool Contains(const platform::Box& outer, const platform::Box& inner) {
   return inner.left >= outer.left && inner.top >= outer.top &&
          inner.left + inner.width <= outer.left + outer.width &&
@@ -269,18 +284,13 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (LRESULT result = 0; form->frame.Handle(window, message, wParam, lParam, result)) {
       return result;
     }
+    if (PaintOrPrint(window, message, wParam,
+                     [&](HDC dc, const RECT& area) { PaintForm(*form, dc, area); })) {
+      return 0;
+    }
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT: {
-        const PaintScope paint(window);
-        PaintForm(*form, paint.Dc(), paint.Exposed());
-        return 0;
-      }
-      case WM_PRINTCLIENT:
-        PaintForm(*form, reinterpret_cast<HDC>(wParam),
-                  PrintedArea(window, reinterpret_cast<HDC>(wParam)));
-        return 0;
       case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (ButtonState* button = form->ButtonOf(item.hwndItem)) {
@@ -322,18 +332,13 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   PanelState* panel = Attach<PanelState>(window, message, lParam);
   if (!panel) return ::DefWindowProcW(window, message, wParam, lParam);
   return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    if (PaintOrPrint(window, message, wParam,
+                     [&](HDC dc, const RECT& area) { PaintPanel(*panel, dc, area); })) {
+      return 0;
+    }
     switch (message) {
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT: {
-        const PaintScope paint(window);
-        PaintPanel(*panel, paint.Dc(), paint.Exposed());
-        return 0;
-      }
-      case WM_PRINTCLIENT:
-        PaintPanel(*panel, reinterpret_cast<HDC>(wParam),
-                   PrintedArea(window, reinterpret_cast<HDC>(wParam)));
-        return 0;
       case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT) {
           POINT point{};
@@ -429,24 +434,17 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   FormState* form = FormOf(window);
   if (!form) return ::CallWindowProcW(systemStaticProc, window, message, wParam, lParam);
   return Guarded<LRESULT>(0, [&]() -> LRESULT {
+    if (PaintOrPrint(window, message, wParam, [&](HDC dc, const RECT& area) {
+          BufferedPaint buffer(dc, area);
+          form->PaintUnder(buffer.Dc(), window, area);
+        })) {
+      return 0;
+    }
     switch (message) {
       case WM_NCHITTEST:
         return HTTRANSPARENT;
       case WM_ERASEBKGND:
         return 1;
-      case WM_PAINT: {
-        PaintScope paint(window);
-        BufferedPaint buffer(paint.Dc(), paint.Exposed());
-        form->PaintUnder(buffer.Dc(), window, paint.Exposed());
-        return 0;
-      }
-      case WM_PRINTCLIENT: {
-        const auto target = reinterpret_cast<HDC>(wParam);
-        const RECT area = PrintedArea(window, target);
-        BufferedPaint buffer(target, area);
-        form->PaintUnder(buffer.Dc(), window, area);
-        return 0;
-      }
       default:
         break;
     }
