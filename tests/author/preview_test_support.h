@@ -1,4 +1,4 @@
-// Runs `disc-author preview` in the test's process and reads the picture it made.
+// Reads the picture a `disc-author preview` run made.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,28 +13,12 @@
 
 #include "author/commands.h"
 #include "resources/form_design.h"
+#include "tests/author/preview_run.h"
 
 namespace previewtest {
 
 namespace fs = std::filesystem;
 
-struct PreviewResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-inline PreviewResult Preview(std::vector<std::string> args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  PreviewResult result;
-  result.status = author::RunPreview(args, out, err);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
-
-// The picture at the path a successful preview printed.
 inline QImage PrintedPicture(const PreviewResult& result) {
   std::string path = result.out;
   if (!path.empty() && path.back() == '\n') path.pop_back();

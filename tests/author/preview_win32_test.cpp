@@ -22,6 +22,7 @@
 #include "author/host_system.h"
 #include "author/window_print_win32.h"
 #include "tests/app/win32/launcher_process.h"
+#include "tests/author/preview_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -119,21 +120,8 @@ std::optional<std::string> Difference(const Picture& a, const Picture& b) {
          "," + std::to_string(first->second);
 }
 
-struct PreviewResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-PreviewResult Preview(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  PreviewResult result;
-  result.status = author::RunPreview(args, out, err);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
+using previewtest::Preview;
+using previewtest::PreviewResult;
 
 std::string Utf8(const fs::path& path) {
   const std::u8string text = path.u8string();
