@@ -32,6 +32,7 @@ class QtCaptionMeasure final : public CaptionMeasure {
     if (!QCoreApplication::instance()) {
       // Its complaints of the desktop's set-up (no XDG_RUNTIME_DIR on a build machine) would
       // mix with check's report; a measure needs no desktop.
+      qtbackend::UseLauncherFontsOnly();
       const QtMessageHandler previous =
           qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
       app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());

@@ -71,6 +71,7 @@ QtApplication::QtApplication(const skin::SkinLibrary& skins, platform::Text prog
       programName_(cp1254::ToUtf8(FileName(programPath_))),
       title_(platform::DefaultTitle(programPath_)) {
   argv_[0] = programName_.data();
+  UseLauncherFontsOnly();
   app_ = std::make_unique<LauncherApplication>(argc_, argv_.data());
   InstallAccessibleFactory();
   // Only Terminate ends the event loop; closing the window requests it.
@@ -92,7 +93,7 @@ void QtApplication::LoadFonts() {
 }
 
 std::unique_ptr<platform::Window> QtApplication::CreateForm(const design::Form& form) {
-  // Fonts wait for the first paint: setting fontconfig up would otherwise delay the window.
+  // Fonts wait for the first paint, or a message box: they would otherwise delay the map.
   auto window = std::make_unique<QtWindow>(
       form, skins_,
       FormHooks{[this] { Terminate(); }, [this] { LoadFonts(); }, [this] { Minimize(); }});
@@ -143,6 +144,7 @@ void QtApplication::BringForward() {
 
 void QtApplication::ShowMessage(const platform::Text& text, const platform::Text& caption,
                                 platform::MessageIcon icon) {
+  LoadFonts();
   QWidget* owner = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   QMessageBox box(icon == platform::MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                   LiteralWindowTitle(ToQString(caption)), QString(), QMessageBox::Ok, owner);

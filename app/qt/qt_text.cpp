@@ -1,5 +1,7 @@
 #include "app/qt/qt_text.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QTextDocument>
 
@@ -49,6 +51,14 @@ QFont ToQFont(const design::Font& font) {
   // Not the desktop's choice: widths are whole pixels everywhere, as on Windows.
   qfont.setHintingPreference(QFont::PreferFullHinting);
   return qfont;
+}
+
+void UseLauncherFontsOnly() {
+  if (FcConfig* config = FcConfigCreate()) {
+    FcConfigSetCurrent(config);
+    // Being current holds a reference of its own.
+    FcConfigDestroy(config);
+  }
 }
 
 void AddLauncherFonts() {

@@ -26,7 +26,13 @@ QString WrittenWindowTitle(const QString& windowTitle);
 // every machine, and in disc-author's preview.
 inline constexpr const char* kLauncherFontFamily = "Launcher Sans";
 QFont ToQFont(const design::Font& font);
-// Makes the launcher's font known to Qt; before the first caption is drawn.
+// Before each Qt application object is made (Qt's font database gives fontconfig's configuration
+// up with it): fontconfig is given a configuration of its own that holds none of the system's
+// fonts and rules, so that the launcher's fonts are the only ones found and every text, message
+// boxes and tool tips too, is drawn in them. Fontconfig then no longer reads the system's
+// configuration and the caches of every installed font, a third of a start's work.
+void UseLauncherFontsOnly();
+// Makes the launcher's font known to Qt; before the first text is drawn.
 void AddLauncherFonts();
 QColor ToQColor(const design::Color& color);
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "app/qt/qt_announcement_hold.h"
+#include "app/qt/qt_text.h"
 #include "app/qt/qt_widgets.h"
 #include "tests/app/qt/qt_test_support.h"
 #include "tests/support/temp_folder.h"
@@ -146,6 +149,10 @@ TEST_F(ApplicationTest, MessageBoxIsModalWithTamamOnlyAndShowsWithoutAWindow) {
       EXPECT_EQ(box->icon(), c.shown);
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
       EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("Tamam"));
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      // Before any window has painted, the box has the launcher's font.
+      EXPECT_EQ(QFontInfo(label->font()).family(), kLauncherFontFamily);
       box->accept();
     });
     services_.app.ShowMessage("Dosya bulunamad\xFD: Movie.avi", "Autorun", c.icon);

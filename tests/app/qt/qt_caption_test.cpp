@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <optional>
@@ -106,6 +107,17 @@ TEST_F(CaptionTest, EveryTurkishLetterIsDrawnWholeInABoxAsTallAsTheLine) {
     const long marks = Ink(whole, 0, capTop);
     ASSERT_GT(marks, 0);
     EXPECT_NEAR(Ink(label), Ink(whole), marks / 5);
+  }
+}
+
+TEST_F(CaptionTest, TheLauncherFontIsTheOnlyOneFoundAndStandsForEveryOther) {
+  EXPECT_TRUE(QFontDatabase::families().contains(kLauncherFontFamily));
+  // It is cut from this font of the build machine's.
+  EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed")));
+  // Tool tips and message boxes ask for the desktop's font, whatever its name.
+  for (const char* family : {"Sans Serif", "DejaVu Sans", "Cantarell"}) {
+    EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), kLauncherFontFamily)
+        << family;
   }
 }
 
