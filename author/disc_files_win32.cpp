@@ -1,4 +1,3 @@
-#include <objbase.h>
 #include <windows.h>
 
 #include <filesystem>
@@ -28,11 +27,7 @@ std::unique_ptr<platform::ByteSource> OpenFile(const std::string& path) {
 }
 
 bool DecodesPicture(const std::string& path, const platform::Box& part) {
-  // The tool has no window of its own, so it sets up COM for the Imaging Component itself.
-  const bool com = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  const bool decodes = win32::DecodeJpegFilePart(path, part).has_value();
-  if (com) ::CoUninitialize();
-  return decodes;
+  return win32::DecodeJpegFilePart(path, part).has_value();
 }
 
 std::optional<std::string> ActualPath(const std::string& path) {

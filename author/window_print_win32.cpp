@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/win32/com_apartment.h"
 #include "app/win32/gdi.h"
 
 namespace author {
@@ -111,6 +112,7 @@ bool WritePng(const WindowPicture& picture, const std::filesystem::path& file) {
   ComPtr<IWICBitmapFrameEncode> frame;
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
   const bool written =
+      win32::EnterComApartment() &&
       SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                    IID_PPV_ARGS(&factory))) &&
       SUCCEEDED(factory->CreateStream(&stream)) &&

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/win32/com_apartment.h"
 #include "app/win32/file_access.h"
 #include "app/win32/lazy_module.h"
 #include "app/win32/wide_text.h"
@@ -51,6 +52,8 @@ std::optional<ShellCall> ShellCallOf(const platform::WindowsStart& start) {
 // loaded, as for a request the shell refuses.
 bool ExecuteWithShell(SHELLEXECUTEINFOW& info) {
   static LazyModule shell32(L"shell32.dll");
+  // Some handlers the shell starts through are COM objects; without COM the rest still start.
+  static_cast<void>(EnterComApartment());
   const auto execute = shell32.Find<decltype(&::ShellExecuteExW)>("ShellExecuteExW");
   return execute && execute(&info) != FALSE;
 }

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "app/win32/byte_stream.h"
+#include "app/win32/com_apartment.h"
 #include "app/win32/file_source.h"
 #include "app/win32/lazy_module.h"
 #include "platform/jpeg_header.h"
@@ -83,6 +84,7 @@ ComPtr<Interface> MakeCodecObject(const CLSID& id) {
 
 std::optional<PicturePart> Decode(platform::ByteSource& source, std::uint64_t size,
                                   const platform::Box& part) {
+  if (!EnterComApartment()) return std::nullopt;
   const ComPtr<IWICImagingFactory> factory =
       MakeCodecObject<IWICImagingFactory>(CLSID_WICImagingFactory);
   // The JPEG decoder by name: one found from the data would take any format WIC knows.

@@ -54,9 +54,6 @@ void PlaceOnScreen(HWND window) {
 
 Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
     : skins_(skins), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
-  // Apartment threading for the picture codecs and the shell; no OLE 1 DDE for shell requests.
-  comReady_ =
-      SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const HICON icon = ProgramIcon(instance);
   RegisterFormClasses(instance, icon);
@@ -75,7 +72,6 @@ Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
 Win32Application::~Win32Application() {
   SetCallbackErrorReporter(nullptr);
   if (window_) ::DestroyWindow(window_);
-  if (comReady_) ::CoUninitialize();
 }
 
 void Win32Application::SetTitle(const platform::Text& title) {

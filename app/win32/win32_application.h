@@ -53,7 +53,6 @@ class Win32Application : public platform::Application {
   bool mainHiddenByMinimize_ = false;
   bool terminated_ = false;
   bool running_ = false;
-  bool comReady_ = false;
 };
 
 }  // namespace win32

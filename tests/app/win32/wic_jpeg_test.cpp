@@ -52,11 +52,9 @@ std::string Describe(const Box& box) {
          std::to_string(box.width) + "x" + std::to_string(box.height);
 }
 
+// The decoder enters COM itself: the tests set nothing up.
 class WicJpegTest : public ::testing::Test {
  protected:
-  WicJpegTest() { ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  ~WicJpegTest() override { ::CoUninitialize(); }
-
   static std::optional<PicturePart> Decode(std::string_view jpeg, const Box& part) {
     platform::MemorySource source(jpeg);
     return DecodeJpegPart(source, jpeg.size(), part);
