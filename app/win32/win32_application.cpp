@@ -53,15 +53,15 @@ void PlaceOnScreen(HWND window) {
 }  // namespace
 
 Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
-    : skins_(skins), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
+    : skins_(skins),
+      shown_(shown), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const HICON icon = ProgramIcon(instance);
   RegisterFormClasses(instance, icon);
   RegisterWindowClass(instance, kApplicationClass, WindowProc, icon, 0);
   const POINT centre = ScreenCentre();
   window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                                  (shown == Shown::OnScreen ? WS_VISIBLE : 0),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                               centre.x, centre.y, 0, 0, nullptr, nullptr, instance, this);
   if (!window_) throw platform::Error(std::string(defaults::kCannotCreateApplicationWindow));
   SetCallbackErrorReporter([this](const std::string& message) {
@@ -91,6 +91,7 @@ void Win32Application::Run(platform::Window& mainWindow) {
   mainWindow_ = dynamic_cast<Win32Window&>(mainWindow).Handle();
   PlaceOnScreen(mainWindow_);
   ::ShowWindow(mainWindow_, SW_SHOWNORMAL);
+  ShowApplicationWindow();
   ::SetForegroundWindow(mainWindow_);
   running_ = true;
   while (!terminated_) {
@@ -119,6 +120,10 @@ void Win32Application::Terminate() {
   if (running_) ::PostMessageW(window_, WM_NULL, 0, 0);
 }
 
+void Win32Application::ShowApplicationWindow() {
+  if (shown_ == Shown::OnScreen && !::IsWindowVisible(window_)) ::ShowWindow(window_, SW_SHOWNA);
+}
+
 void Win32Application::Minimize() { ::ShowWindow(window_, SW_MINIMIZE); }
 
 void Win32Application::Restore() {
@@ -134,6 +139,7 @@ void Win32Application::ShowMessage(const platform::Text& text, const platform::T
   const UINT type =
       MB_OK | MB_SETFOREGROUND | (icon == platform::MessageIcon::Stop ? MB_ICONSTOP : 0);
   const CommonControlsScope commonControls;  // the box's buttons in the system's look
+  ShowApplicationWindow();
   ::MessageBoxW(window_, ToWide(text).c_str(), ToWide(caption).c_str(), type);
   if (disable) {
     ::EnableWindow(mainWindow_, TRUE);

@@ -44,8 +44,12 @@ class Win32Application : public platform::Application {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Shows the application's window with the first window the launcher shows, its own or a box,
+  // and after it: the window would otherwise wait for it.
+  void ShowApplicationWindow();
 
   const skin::SkinLibrary& skins_;
+  const Shown shown_;
   const Scale scale_;
   platform::Text title_;
   HWND window_ = nullptr;

@@ -220,7 +220,9 @@ HWND LauncherProcess::ApplicationWindow(std::chrono::milliseconds timeout) const
 HWND LauncherProcess::MainWindow(std::chrono::milliseconds timeout) const {
   return WaitForWindow(L"TfrmMain", timeout, [](HWND main) {
     const HWND owner = ::GetWindow(main, GW_OWNER);
-    return owner && ClassName(owner) == L"TApplication" && ::IsWindowVisible(main);
+    // The application's window shows right after the launcher's.
+    return owner && ClassName(owner) == L"TApplication" && ::IsWindowVisible(main) &&
+           ::IsWindowVisible(owner);
   });
 }
 

@@ -79,8 +79,11 @@ TEST(Win32ApplicationTest, MessageBoxesAreOwnedByTheApplicationWindow) {
   for (const Case& c : cases) {
     skin::SkinLibrary skins;
     Win32Application app(skins);
+    // It shows with the first window shown, here the box, which has its task-bar button so.
+    EXPECT_FALSE(::IsWindowVisible(app.Handle()));
     BoxWatcher watcher;
     app.ShowMessage("Dosya Bulunamad\xFD: Film.avi   ", "Hata", c.icon);
+    EXPECT_TRUE(::IsWindowVisible(app.Handle()));
     const e2e::MessageBoxView& seen = watcher.Seen();
     EXPECT_EQ(seen.caption, L"Hata");
     EXPECT_EQ(seen.text, L"Dosya Bulunamad\u0131: Film.avi   ");
