@@ -1,5 +1,5 @@
 // Decoding parts of JPEG pictures with the Windows Imaging Component, the codecs that come with
-// Windows. The thread must have COM initialised.
+// Windows, on the program's main thread (it enters COM there, com_apartment.h).
 #pragma once
 
 #include <cstdint>
