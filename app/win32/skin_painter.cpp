@@ -38,10 +38,10 @@ design::Color GradientRow(const Gradient& gradient, int row, int height) {
   return color;
 }
 
-void FillRow(HDC dc, const RECT& row, const design::Color& color) {
+void FillRows(HDC dc, const RECT& rows, const design::Color& color) {
   // An opaque empty text fills a rectangle in one call without making a brush.
   ::SetBkColor(dc, ToColorRef(color));
-  ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &row, nullptr, 0, nullptr);
+  ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rows, nullptr, 0, nullptr);
 }
 
 // Fills `area`, its corners rounded by `radius`, row by row with the gradient, inside `exposed`.
@@ -59,9 +59,17 @@ void FillArea(HDC dc, const RECT& area, int radius, const RECT& exposed, const G
     if (corners) ::ExtSelectClipRgn(dc, corners.Get(), RGN_AND);
   }
   const int height = area.bottom - area.top;
-  for (int y = shown.top; y < shown.bottom; ++y) {
-    FillRow(dc, RECT{shown.left, y, shown.right, y + 1},
-            GradientRow(gradient, y - area.top, height));
+  // Rows of one colour, as an outline's or a gentle gradient's, are filled together: every fill
+  // is a call into the system, which under Wine costs more than the pixels.
+  int runTop = shown.top;
+  design::Color runColor = GradientRow(gradient, runTop - area.top, height);
+  for (int y = shown.top + 1; y <= shown.bottom; ++y) {
+    const design::Color color =
+        y < shown.bottom ? GradientRow(gradient, y - area.top, height) : design::Color{};
+    if (y < shown.bottom && color == runColor) continue;
+    FillRows(dc, RECT{shown.left, runTop, shown.right, y}, runColor);
+    runTop = y;
+    runColor = color;
   }
 }
 
