@@ -54,15 +54,17 @@ void PlaceOnScreen(HWND window) {
 
 Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
     : skins_(skins),
-      shown_(shown), scale_(Scale::OfSystem()), title_(platform::DefaultTitle(ProgramPath())) {
+      shown_(shown),
+      scale_(Scale::OfSystem()),
+      title_(platform::DefaultTitle(ProgramPath())) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const HICON icon = ProgramIcon(instance);
   RegisterFormClasses(instance, icon);
   RegisterWindowClass(instance, kApplicationClass, WindowProc, icon, 0);
   const POINT centre = ScreenCentre();
   window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                              centre.x, centre.y, 0, 0, nullptr, nullptr, instance, this);
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, centre.x,
+                              centre.y, 0, 0, nullptr, nullptr, instance, this);
   if (!window_) throw platform::Error(std::string(defaults::kCannotCreateApplicationWindow));
   SetCallbackErrorReporter([this](const std::string& message) {
     ShowMessage(message, title_, platform::MessageIcon::Stop);
