@@ -19,13 +19,7 @@ using Microsoft::WRL::ComPtr;
 class Canvas {
  public:
   Canvas(int width, int height) : dc_(::CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = win32::TopDownDib(width, height);
     if (!dc_) return;
     bitmap_ = win32::Bitmap(::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
     if (bitmap_) previous_ = ::SelectObject(dc_, bitmap_.Get());

@@ -36,6 +36,9 @@ using Font = GdiObject<HFONT>;
 using Region = GdiObject<HRGN>;
 using Bitmap = GdiObject<HBITMAP>;
 
+// The header of a top-down device-independent bitmap of 32-bit BGRX pixels, rows first.
+BITMAPINFO TopDownDib(int width, int height);
+
 // The device context's state (clip, selected objects, colours) restored on leaving the scope.
 class SavedDc {
  public:

@@ -159,13 +159,7 @@ void PaintPicture(HDC dc, ImageState& image, const RECT& exposed, const RECT& vi
   RECT clip;
   const RECT box = scale.ToScreen(image.box);
   ::IntersectRect(&clip, &box, &exposed);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.box.width;
-  info.bmiHeader.biHeight = -picture.box.height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownDib(picture.box.width, picture.box.height);
   SavedDc saved(dc);
   ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
   if (!scale.IsIdentity()) {

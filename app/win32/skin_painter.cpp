@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "app/win32/gdi.h"
 
@@ -38,13 +39,9 @@ design::Color GradientRow(const Gradient& gradient, int row, int height) {
   return color;
 }
 
-void FillRows(HDC dc, const RECT& rows, const design::Color& color) {
-  // An opaque empty text fills a rectangle in one call without making a brush.
-  ::SetBkColor(dc, ToColorRef(color));
-  ::ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rows, nullptr, 0, nullptr);
-}
-
-// Fills `area`, its corners rounded by `radius`, row by row with the gradient, inside `exposed`.
+// Fills `area`, its corners rounded by `radius`, row by row with the gradient, inside `exposed`:
+// the rows' colours as a picture one pixel wide, stretched across in one call. A fill for each row
+// would be a call into the system each, which under Wine costs more than the pixels.
 void FillArea(HDC dc, const RECT& area, int radius, const RECT& exposed, const Gradient& gradient) {
   RECT shown;
   if (!::IntersectRect(&shown, &area, &exposed)) return;
@@ -59,18 +56,17 @@ void FillArea(HDC dc, const RECT& area, int radius, const RECT& exposed, const G
     if (corners) ::ExtSelectClipRgn(dc, corners.Get(), RGN_AND);
   }
   const int height = area.bottom - area.top;
-  // Rows of one colour, as an outline's or a gentle gradient's, are filled together: every fill
-  // is a call into the system, which under Wine costs more than the pixels.
-  int runTop = shown.top;
-  design::Color runColor = GradientRow(gradient, runTop - area.top, height);
-  for (int y = shown.top + 1; y <= shown.bottom; ++y) {
-    const design::Color color =
-        y < shown.bottom ? GradientRow(gradient, y - area.top, height) : design::Color{};
-    if (y < shown.bottom && color == runColor) continue;
-    FillRows(dc, RECT{shown.left, runTop, shown.right, y}, runColor);
-    runTop = y;
-    runColor = color;
+  const int rows = shown.bottom - shown.top;
+  std::vector<RGBQUAD> column(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    const design::Color color = GradientRow(gradient, shown.top + row - area.top, height);
+    column[static_cast<std::size_t>(row)] = {color.b, color.g, color.r, 0};
   }
+  const BITMAPINFO info = TopDownDib(1, rows);
+  // Every pixel takes its row's colour as it is, never a blend of rows.
+  ::SetStretchBltMode(dc, COLORONCOLOR);
+  ::StretchDIBits(dc, shown.left, shown.top, shown.right - shown.left, rows, 0, 0, 1, rows,
+                  column.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
