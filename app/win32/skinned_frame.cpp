@@ -66,14 +66,8 @@ void SkinnedFrame::Paint(HWND window) const {
     const skin::Section* caption = skins_.Section(skin::kCaptionSection);
     const skin::Look* look = caption ? &caption->normal : nullptr;
     if (look) {
-      // The outline all round, where neither the client nor the title bar's face covers it,
-      // then that face.
-      const int border = Border();
-      const RECT ring[] = {{0, 0, area.right, border},
-                           {0, area.bottom - border, area.right, area.bottom},
-                           {0, border, border, area.bottom - border},
-                           {area.right - border, border, area.right, area.bottom - border}};
-      for (const RECT& strip : ring) PaintSurface(dc, area, strip, *caption, *look, 1, scale_);
+      // The outline all round, then the title bar's face inside it.
+      PaintSurface(dc, area, area, *caption, *look, 1, scale_);
       RECT face = title;
       ::InflateRect(&face, -Border(), 0);
       face.top += Border();

@@ -80,6 +80,24 @@ TEST(SkinPainterTest, TouchesOnlyTheExposedAreaAlsoInAMovedBuffer) {
   }
 }
 
+TEST(SkinPainterTest, ASurfaceAtOnceIsTheSameSurfaceARowAtATime) {
+  const skin::Section& section = *skin::BuiltinSkin("").Find(skin::kFormSection);
+  ASSERT_GT(section.brushStrength, 0) << "the grain makes neighbouring rows differ";
+  const RECT rect{0, 0, 30, 40};
+  Canvas whole(30, 40);
+  // As a picture scaled for a denser screen leaves it: rows must not blend.
+  ::SetStretchBltMode(whole.Dc(), HALFTONE);
+  PaintSurface(whole.Dc(), rect, rect, section, section.normal, 1, Scale());
+  EXPECT_EQ(::GetStretchBltMode(whole.Dc()), HALFTONE);
+  Canvas rows(30, 40);
+  for (int y = 0; y < 40; ++y) {
+    PaintSurface(rows.Dc(), rect, RECT{0, y, 30, y + 1}, section, section.normal, 1, Scale());
+  }
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(whole.At(x, y), rows.At(x, y)) << x << "," << y;
+  }
+}
+
 TEST(SkinPainterTest, HugeSurfaceCostsOnlyItsExposedRows) {
   Canvas canvas(20, 20);
   const skin::Section& section = *skin::BuiltinSkin("").Find(skin::kFormSection);
