@@ -18,6 +18,7 @@ bash "$root/scripts/install-deps.sh" patchelf icu-devtools g++-mingw-w64-x86-64-
 cmake --build "$build" -j "$(nproc)" --target autorun disc_author >/dev/null
 # Configured as scripts/lib/windows-setup.sh does; building the program alone needs no Wine prefix.
 source "$root/scripts/lib/windows-configure.sh"
+source "$root/scripts/lib/bundle-libraries.sh"
 [ -f "$windows_build/CMakeCache.txt" ] || configure_windows "$windows_build" >/dev/null
 cmake --build "$windows_build" -j "$(nproc)" --target autorun >/dev/null
 program=$build/app/qt/Autorun
@@ -39,27 +40,8 @@ printf '[Paths]\nPrefix = .\nPlugins = plugins\n' >"$linux/qt.conf"
 # The program carries its font; the font's licence goes with it.
 cp "$root/resources/fonts/LICENSE-DejaVu.txt" "$linux/"
 
-mapfile -t system_libraries < <(grep -v -e '^#' -e '^$' "$root/scripts/disc-system-libraries.txt")
-declare -A system_library location
-for name in "${system_libraries[@]}"; do system_library[$name]=1; done
-# Where this system has each library the two load, directly or not.
-while read -r name arrow path _; do
-  [ "$arrow" = "=>" ] && location[$name]=$path
-done < <(LD_LIBRARY_PATH= ldd "$program" "$plugin")
-
-queue=("$linux/Autorun" "$linux/plugins/platforms/libqxcb.so")
-while [ ${#queue[@]} -gt 0 ]; do
-  object=${queue[0]}
-  queue=("${queue[@]:1}")
-  for name in $(patchelf --print-needed "$object"); do
-    [ -z "${system_library[$name]:-}" ] || continue
-    [ ! -e "$linux/lib/$name" ] || continue
-    [ -f "${location[$name]:-}" ] || { echo "make-launchers.sh: $name: not found" >&2; exit 1; }
-    cp -L "${location[$name]}" "$linux/lib/$name"
-    chmod 644 "$linux/lib/$name"
-    queue+=("$linux/lib/$name")
-  done
-done
+bundle_libraries "$linux/lib" "" "$program" "$plugin" -- \
+  "$linux/Autorun" "$linux/plugins/platforms/libqxcb.so"
 # A DT_RPATH, unlike a DT_RUNPATH, also serves the libraries' own needs and the plugin's, so the
 # libraries stay as Debian ships them: a run path added to each would grow it by its string table
 # (half a megabyte for each Qt library).
@@ -67,11 +49,11 @@ patchelf --force-rpath --set-rpath '$ORIGIN/lib' "$linux/Autorun"
 # Of ICU, Qt keeps libicuuc's case mapping by locale: its collation and time zones (libicui18n) and
 # its data give way to stand-ins.
 for library in "$linux"/lib/libicui18n.so.*; do
-  [ ! -e "$library" ] || bash "$root/scripts/make-icu-i18n.sh" "${location[${library##*/}]}" \
+  [ ! -e "$library" ] || bash "$root/scripts/make-icu-i18n.sh" "${library_location[${library##*/}]}" \
     "$library" "$linux/Autorun" "$linux/plugins/platforms/libqxcb.so" "$linux"/lib/*
 done
 for library in "$linux"/lib/libicudata.so.*; do
-  [ ! -e "$library" ] || bash "$root/scripts/make-icu-data.sh" "${location[${library##*/}]}" "$library"
+  [ ! -e "$library" ] || bash "$root/scripts/make-icu-data.sh" "${library_location[${library##*/}]}" "$library"
 done
 chmod 755 "$work"
 

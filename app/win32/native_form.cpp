@@ -74,6 +74,21 @@ bool PaintOrPrint(HWND window, UINT message, WPARAM wParam, Paint paint) {
   return true;
 }
 
+// Calls paint(inForm) with the context drawing in `form`'s coordinates onto its `child`, inForm
+// being the child's exposed area there; the context's origin is left as it was.
+template <class Paint>
+void PaintInFormCoordinates(HDC dc, HWND form, HWND child, const RECT& exposed, Paint paint) {
+  POINT offset{};
+  ::MapWindowPoints(child, form, &offset, 1);
+  POINT origin{};
+  ::GetViewportOrgEx(dc, &origin);
+  ::SetViewportOrgEx(dc, origin.x - offset.x, origin.y - offset.y, nullptr);
+  RECT inForm = exposed;
+  ::OffsetRect(&inForm, offset.x, offset.y);
+  paint(inForm);
+  ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
 bool Contains(const platform::Box& outer, const platform::Box& inner) {
   return inner.left >= outer.left && inner.top >= outer.top &&
          inner.left + inner.width <= outer.left + outer.width &&
@@ -622,16 +637,9 @@ HFONT FormState::FontFor(const design::Font& font) {
 void FormState::PaintBackdrop(HDC dc, HWND child, const RECT& exposed) const {
   const skin::Section* section = skins.Section(skin::kFormSection);
   if (!section || !hwnd) return;
-  POINT offset{};
-  ::MapWindowPoints(child, hwnd, &offset, 1);
-  POINT origin{};
-  ::GetViewportOrgEx(dc, &origin);
-  // Drawn in the form's coordinates, moved onto the child.
-  ::SetViewportOrgEx(dc, origin.x - offset.x, origin.y - offset.y, nullptr);
-  RECT inForm = exposed;
-  ::OffsetRect(&inForm, offset.x, offset.y);
-  PaintSurface(dc, ClientRect(hwnd), inForm, *section, section->normal, 0, scale);
-  ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  PaintInFormCoordinates(dc, hwnd, child, exposed, [&](const RECT& inForm) {
+    PaintSurface(dc, ClientRect(hwnd), inForm, *section, section->normal, 0, scale);
+  });
 }
 
 ButtonState* FormState::ButtonOf(HWND window) const {
@@ -646,16 +654,8 @@ void FormState::Repaint(const platform::Box& designBox) const {
 }
 
 void FormState::PaintUnder(HDC dc, HWND child, const RECT& exposed) const {
-  POINT offset{};
-  ::MapWindowPoints(child, hwnd, &offset, 1);
-  POINT origin{};
-  ::GetViewportOrgEx(dc, &origin);
-  // Drawn in the form's coordinates, moved onto the child.
-  ::SetViewportOrgEx(dc, origin.x - offset.x, origin.y - offset.y, nullptr);
-  RECT inForm = exposed;
-  ::OffsetRect(&inForm, offset.x, offset.y);
-  PaintFormContent(*this, dc, inForm);
-  ::SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  PaintInFormCoordinates(dc, hwnd, child, exposed,
+                         [&](const RECT& inForm) { PaintFormContent(*this, dc, inForm); });
 }
 
 bool FormState::PreviewMessage(MSG& message) {

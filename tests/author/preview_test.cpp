@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using previewtest::ClientArea;
+using previewtest::ExpectCannotRun;
 using previewtest::Preview;
 using previewtest::PreviewResult;
 using previewtest::PrintedPicture;
@@ -167,13 +168,7 @@ TEST_F(PreviewTest, CannotRun) {
       {{"--output", (folder_.path() / "missing" / "x.png").string(), kExamples.string()},
        "cannot write"},
   };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.args.front());
-    const PreviewResult result = Preview(test.args);
-    EXPECT_EQ(result.status, author::kCannotRun);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(test.says), std::string::npos) << result.err;
-  }
+  for (const auto& test : cases) ExpectCannotRun(test.args, test.says);
   EXPECT_TRUE(fs::is_empty(folder_.path() / "empty"));
 }
 

@@ -120,6 +120,7 @@ std::optional<std::string> Difference(const Picture& a, const Picture& b) {
          "," + std::to_string(first->second);
 }
 
+using previewtest::ExpectCannotRun;
 using previewtest::Preview;
 using previewtest::PreviewResult;
 
@@ -310,13 +311,7 @@ TEST_F(PreviewWin32Test, CannotRun) {
       {{"--output", Utf8(folder_.path() / "missing" / "x.png"), kExamples.string()},
        "cannot write"},
   };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.args.front());
-    const PreviewResult result = Preview(test.args);
-    EXPECT_EQ(result.status, author::kCannotRun);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(test.says), std::string::npos) << result.err;
-  }
+  for (const auto& test : cases) ExpectCannotRun(test.args, test.says);
   EXPECT_TRUE(fs::is_empty(empty));
 }
 
