@@ -10,40 +10,16 @@
 #include <system_error>
 #include <utility>
 
-#include "app/lifecycle.h"
 #include "author/disc_run.h"
 #include "author/preview_outline.h"
-#include "launcher/launcher_settings.h"
-#include "launcher/main_form.h"
 
 namespace author {
 
 PreviewWindow::PreviewWindow(std::optional<platform::Text> skin)
-    : app_(library_, platform::Text(kProgramPath)) {
-  library_.FindFoldersWith(system_);
-  if (skin) {
-    forced_.emplace(library_, *skin);
-    // A name the library does not know leaves the first built-in skin, of another name.
-    skinKnown_ = library_.ActiveSkin() == *skin;
-  }
-}
-
-PreviewWindow::~PreviewWindow() {
-  // The movie buttons are the launcher's settings'; they go with the window, before Qt does.
-  form_.reset();
-  LauncherSettings.Clear();
-}
-
-bool PreviewWindow::SetUp() {
-  LauncherSettings.Clear();
-  platform::SkinManager& skins = forced_ ? static_cast<platform::SkinManager&>(*forced_) : library_;
-  services_.emplace(platform::Platform{app_, system_, skins});
-  form_ = CreateMainForm(*services_);
-  return !app_.Terminated();
-}
+    : PreviewSession(std::move(skin), platform::Text(kProgramPath)) {}
 
 qtbackend::FormWidget& PreviewWindow::Form() const {
-  return dynamic_cast<qtbackend::QtWindow&>(form_->Window()).widget();
+  return dynamic_cast<qtbackend::QtWindow&>(LauncherWindow()).widget();
 }
 
 QImage PreviewWindow::Render() const {

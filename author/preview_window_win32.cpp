@@ -7,43 +7,16 @@
 #include <string>
 #include <utility>
 
-#include "app/lifecycle.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/win32_window.h"
 #include "author/window_print_win32.h"
-#include "launcher/launcher_settings.h"
-#include "launcher/main_form.h"
 
 namespace author {
 
 namespace fs = std::filesystem;
 
-PreviewWindow::PreviewWindow(std::optional<platform::Text> skin) : app_(library_) {
-  library_.FindFoldersWith(system_);
-  if (skin) {
-    forced_.emplace(library_, *skin);
-    // A name the library does not know leaves the first built-in skin, of another name.
-    skinKnown_ = library_.ActiveSkin() == *skin;
-  }
-}
-
-PreviewWindow::~PreviewWindow() {
-  // The movie buttons are the launcher's settings'; they go with the window, before the
-  // application does.
-  form_.reset();
-  LauncherSettings.Clear();
-}
-
-bool PreviewWindow::SetUp() {
-  LauncherSettings.Clear();
-  platform::SkinManager& skins = forced_ ? static_cast<platform::SkinManager&>(*forced_) : library_;
-  services_.emplace(platform::Platform{app_, system_, skins});
-  form_ = CreateMainForm(*services_);
-  return !app_.Terminated();
-}
-
 bool PreviewWindow::SavePicture(const fs::path& file, bool) {
-  const HWND window = dynamic_cast<win32::Win32Window&>(form_->Window()).Handle();
+  const HWND window = dynamic_cast<win32::Win32Window&>(LauncherWindow()).Handle();
   // A picture found undecodable while drawn makes its frame say so on the next paint, as the
   // launcher's window repaints it at once.
   PrintClientArea(window);
