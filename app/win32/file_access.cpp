@@ -21,9 +21,11 @@ UniqueHandle OpenRegularFile(const platform::Text& path) {
       wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
       FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
   if (!file || ::GetFileType(file.Get()) != FILE_TYPE_DISK) return {};
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!::GetFileInformationByHandle(file.Get(), &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+  // The basic information alone: the whole of it asks Wine for the volume's serial number too,
+  // which costs more than everything else an open does.
+  FILE_BASIC_INFO info;
+  if (!::GetFileInformationByHandleEx(file.Get(), FileBasicInfo, &info, sizeof info) ||
+      (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
     return {};
   return file;
 }

@@ -346,6 +346,8 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     }
     switch (message) {
+      case WM_NCPAINT:  // children have no frame; the system's handler only costs time
+        return 0;
       case WM_ERASEBKGND:
         return 1;
       case WM_SETCURSOR:
@@ -420,6 +422,8 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         ::InvalidateRect(window, nullptr, FALSE);
         button->form->UnhintButton(window);
         break;
+      case WM_NCPAINT:
+        return 0;
       case WM_ERASEBKGND:
         return 1;
       case WM_LBUTTONDBLCLK:
@@ -452,6 +456,8 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
       case WM_NCHITTEST:
         return HTTRANSPARENT;
+      case WM_NCPAINT:
+        return 0;
       case WM_ERASEBKGND:
         return 1;
       default:
@@ -466,6 +472,8 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_NCHITTEST:
       return HTTRANSPARENT;  // the panel clicks, hints and points at the picture
+    case WM_NCPAINT:
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -787,22 +795,23 @@ bool FormState::PressFocusedPicture() {
   return false;
 }
 
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
-                         UINT style) {
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
+                         const ClassIcons& icons, UINT style) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = style;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = icon;
+  windowClass.hIcon = icons.large;
+  windowClass.hIconSm = icons.small;
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name;
   ::RegisterClassExW(&windowClass);
 }
 
-void RegisterFormClasses(HINSTANCE instance, HICON icon) {
-  RegisterWindowClass(instance, kFormClass, FormProc, icon, 0);
-  RegisterWindowClass(instance, kPanelClass, PanelProc, nullptr, CS_DBLCLKS);
+void RegisterFormClasses(HINSTANCE instance, const ClassIcons& icons) {
+  RegisterWindowClass(instance, kFormClass, FormProc, icons, 0);
+  RegisterWindowClass(instance, kPanelClass, PanelProc, {}, CS_DBLCLKS);
 }
 
 FormState* FormOf(HWND window) {
@@ -816,11 +825,11 @@ FormState* FormOf(HWND window) {
   return StateOf<FormState>(root);
 }
 
-HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption) {
+HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption, SIZE size) {
   // The skin draws the frame: a fixed border, the system menu, minimize and close.
   return ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(), SkinnedFrame::kStyle,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
-                           nullptr, ::GetModuleHandleW(nullptr), &state);
+                           CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, owner, nullptr,
+                           ::GetModuleHandleW(nullptr), &state);
 }
 
 HWND CreatePanelWindow(PanelState& state, const RECT& box) {

@@ -180,15 +180,22 @@ struct FormState {
   bool PressFocusedPicture();
 };
 
+// A window class's icons: the large one, and the small one of the title and task bars, which the
+// system otherwise makes from the large one for each class (under Wine, a millisecond each).
+struct ClassIcons {
+  HICON large = nullptr;
+  HICON small = nullptr;
+};
+
 // A window class of this program (registering it again does nothing).
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon,
-                         UINT style);
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
+                         const ClassIcons& icons, UINT style);
 // The window classes of the form and its panels.
-void RegisterFormClasses(HINSTANCE instance, HICON icon);
+void RegisterFormClasses(HINSTANCE instance, const ClassIcons& icons);
 // The form whose window (or a child of it) receives a message, or none.
 FormState* FormOf(HWND window);
 
-HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption);
+HWND CreateFormWindow(FormState& state, HWND owner, const std::wstring& caption, SIZE size);
 HWND CreatePanelWindow(PanelState& state, const RECT& box);
 HWND CreateButtonWindow(ButtonState& state, const RECT& box, bool tabStop);
 // The title's window, of its text, in the form.

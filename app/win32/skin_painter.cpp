@@ -10,6 +10,9 @@ namespace win32 {
 
 namespace {
 
+// The most pixels a fill makes at a time: a band of rows across the area.
+constexpr int kBandPixels = 1 << 16;
+
 struct Gradient {
   design::Color top;
   design::Color bottom;
@@ -40,8 +43,8 @@ design::Color GradientRow(const Gradient& gradient, int row, int height) {
 }
 
 // Fills `area`, its corners rounded by `radius`, row by row with the gradient, inside `exposed`:
-// the rows' colours as a picture one pixel wide, stretched across in one call. A fill for each row
-// would be a call into the system each, which under Wine costs more than the pixels.
+// the rows' pixels made here and copied in a few bands. A fill for each row would be a call into
+// the system each, and a picture one pixel wide stretched across costs Wine more than the pixels.
 void FillArea(HDC dc, const RECT& area, int radius, const RECT& exposed, const Gradient& gradient) {
   RECT shown;
   if (!::IntersectRect(&shown, &area, &exposed)) return;
@@ -56,17 +59,22 @@ void FillArea(HDC dc, const RECT& area, int radius, const RECT& exposed, const G
     if (corners) ::ExtSelectClipRgn(dc, corners.Get(), RGN_AND);
   }
   const int height = area.bottom - area.top;
-  const int rows = shown.bottom - shown.top;
-  std::vector<RGBQUAD> column(static_cast<std::size_t>(rows));
-  for (int row = 0; row < rows; ++row) {
-    const design::Color color = GradientRow(gradient, shown.top + row - area.top, height);
-    column[static_cast<std::size_t>(row)] = {color.b, color.g, color.r, 0};
+  const int width = shown.right - shown.left;
+  const int firstRow = shown.top;
+  const int endRow = shown.bottom;
+  const int bandRows = std::clamp(kBandPixels / width, 1, endRow - firstRow);
+  std::vector<RGBQUAD> band(static_cast<std::size_t>(width) * static_cast<std::size_t>(bandRows));
+  for (int top = firstRow; top < endRow; top += bandRows) {
+    const int rows = std::min(bandRows, endRow - top);
+    for (int row = 0; row < rows; ++row) {
+      const design::Color color = GradientRow(gradient, top + row - area.top, height);
+      std::fill_n(band.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                  RGBQUAD{color.b, color.g, color.r, 0});
+    }
+    const BITMAPINFO info = TopDownDib(width, rows);
+    ::SetDIBitsToDevice(dc, shown.left, top, static_cast<DWORD>(width), static_cast<DWORD>(rows), 0,
+                        0, 0, static_cast<UINT>(rows), band.data(), &info, DIB_RGB_COLORS);
   }
-  const BITMAPINFO info = TopDownDib(1, rows);
-  // Every pixel takes its row's colour as it is, never a blend of rows.
-  ::SetStretchBltMode(dc, COLORONCOLOR);
-  ::StretchDIBits(dc, shown.left, shown.top, shown.right - shown.left, rows, 0, 0, 1, rows,
-                  column.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace

@@ -55,66 +55,75 @@ void SkinnedFrame::Paint(HWND window) const {
   const HDC target = ::GetWindowDC(window);
   if (!target) return;
   const RECT area = WindowArea(window);
-  const RECT title{0, 0, area.right, Border() + TitleHeight()};
-  {
-    SavedDc saved(target);
-    // The client area is the form's own to paint.
-    ::ExcludeClipRect(target, Border(), Border() + TitleHeight(), area.right - Border(),
-                      area.bottom - Border());
-    BufferedPaint buffer(target, area);
-    const HDC dc = buffer.Dc();
-    const skin::Section* caption = skins_.Section(skin::kCaptionSection);
-    const skin::Look* look = caption ? &caption->normal : nullptr;
-    if (look) {
-      // The outline all round, then the title bar's face inside it.
-      PaintSurface(dc, area, area, *caption, *look, 1, scale_);
-      RECT face = title;
-      ::InflateRect(&face, -Border(), 0);
-      face.top += Border();
-      PaintSurface(dc, face, face, *caption, *look, 0, scale_);
-    } else {
-      ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_ACTIVECAPTION));
-    }
-    // The caption centred between the border and the buttons, as the window text gives it.
-    const std::wstring text = CaptionOf(window);
-    RECT textArea = ToRect(bar_.CaptionBox(area.right));
-    {
-      SavedDc textState(dc);
-      if (font_) ::SelectObject(dc, font_);
-      ::SetBkMode(dc, TRANSPARENT);
-      ::SetTextColor(dc, look ? ToColorRef(look->text) : ::GetSysColor(COLOR_CAPTIONTEXT));
-      ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    }
-    const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
-    for (const Part part : {Part::Minimize, Part::Close}) {
-      const platform::Box button = bar_.ButtonBox(area.right, part);
-      const RECT box = ToRect(button);
-      const skin::State state = platform::CaptionButtonState(part, pressed_, hot_);
-      COLORREF ink = ::GetSysColor(COLOR_BTNTEXT);
-      if (buttons) {
-        const skin::Look& buttonLook = buttons->For(state);
-        PaintSurface(dc, box, box, *buttons, buttonLook,
-                     buttons->BevelFor(design::kCaptionButtonBevel), scale_);
-        ink = ToColorRef(buttonLook.text);
-      } else {
-        RECT face = box;
-        ::DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
-      }
-      GdiObject<HPEN> pen(::CreatePen(PS_SOLID, std::max(1, scale_.ToScreen(1)), ink));
-      SavedDc glyphState(dc);
-      ::SelectObject(dc, pen.Get());
-      const int glyph = bar_.Glyph();
-      const auto [left, top] = bar_.GlyphCorner(button);
-      if (part == Part::Close) {
-        Line(dc, left, top, left + glyph, top + glyph);
-        Line(dc, left + glyph - 1, top, left - 1, top + glyph);
-      } else {
-        Line(dc, left, top + glyph - 1, left + glyph, top + glyph - 1);
-      }
-    }
+  const int titleBottom = Border() + TitleHeight();
+  // Side by side, each through a buffer of its own size: the client area is the form's to paint,
+  // and a buffer the window's size would cost its whole area on every paint.
+  const RECT sides[] = {{0, 0, area.right, titleBottom},
+                        {0, titleBottom, Border(), area.bottom - Border()},
+                        {area.right - Border(), titleBottom, area.right, area.bottom - Border()},
+                        {0, area.bottom - Border(), area.right, area.bottom}};
+  for (const RECT& side : sides) {
+    if (::IsRectEmpty(&side)) continue;
+    BufferedPaint buffer(target, side);
+    PaintSide(buffer.Dc(), window, area, side);
   }
   ::ReleaseDC(window, target);
+}
+
+void SkinnedFrame::PaintSide(HDC dc, HWND window, const RECT& area, const RECT& side) const {
+  const RECT title{0, 0, area.right, Border() + TitleHeight()};
+  const skin::Section* caption = skins_.Section(skin::kCaptionSection);
+  const skin::Look* look = caption ? &caption->normal : nullptr;
+  if (look) {
+    // The outline all round, then the title bar's face inside it.
+    PaintSurface(dc, area, side, *caption, *look, 1, scale_);
+    RECT face = title;
+    ::InflateRect(&face, -Border(), 0);
+    face.top += Border();
+    PaintSurface(dc, face, side, *caption, *look, 0, scale_);
+  } else {
+    ::FillRect(dc, &side, ::GetSysColorBrush(COLOR_ACTIVECAPTION));
+  }
+  RECT inTitle;
+  if (!::IntersectRect(&inTitle, &side, &title)) return;
+  // The caption centred between the border and the buttons, as the window text gives it.
+  const std::wstring text = CaptionOf(window);
+  RECT textArea = ToRect(bar_.CaptionBox(area.right));
+  {
+    SavedDc textState(dc);
+    if (font_) ::SelectObject(dc, font_);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, look ? ToColorRef(look->text) : ::GetSysColor(COLOR_CAPTIONTEXT));
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  const skin::Section* buttons = skins_.Section(skin::kCaptionButtonSection);
+  for (const Part part : {Part::Minimize, Part::Close}) {
+    const platform::Box button = bar_.ButtonBox(area.right, part);
+    const RECT box = ToRect(button);
+    const skin::State state = platform::CaptionButtonState(part, pressed_, hot_);
+    COLORREF ink = ::GetSysColor(COLOR_BTNTEXT);
+    if (buttons) {
+      const skin::Look& buttonLook = buttons->For(state);
+      PaintSurface(dc, box, box, *buttons, buttonLook,
+                   buttons->BevelFor(design::kCaptionButtonBevel), scale_);
+      ink = ToColorRef(buttonLook.text);
+    } else {
+      RECT face = box;
+      ::DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
+    }
+    GdiObject<HPEN> pen(::CreatePen(PS_SOLID, std::max(1, scale_.ToScreen(1)), ink));
+    SavedDc glyphState(dc);
+    ::SelectObject(dc, pen.Get());
+    const int glyph = bar_.Glyph();
+    const auto [left, top] = bar_.GlyphCorner(button);
+    if (part == Part::Close) {
+      Line(dc, left, top, left + glyph, top + glyph);
+      Line(dc, left + glyph - 1, top, left - 1, top + glyph);
+    } else {
+      Line(dc, left, top + glyph - 1, left + glyph, top + glyph - 1);
+    }
+  }
 }
 
 bool SkinnedFrame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -155,7 +164,7 @@ bool SkinnedFrame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       result = 0;
       return true;
     case WM_NCACTIVATE:
-      Paint(window);
+      // The frame looks the same active or not: nothing to paint again.
       result = TRUE;
       return true;
     case WM_SETTEXT:

@@ -38,6 +38,8 @@ class SkinnedFrame {
   int TitleHeight() const { return bar_.Height(); }
   Part PartAt(HWND window, POINT screen) const;
   void Paint(HWND window) const;
+  // Draws what of the frame lies in `side`, a part of the window's `area` outside the client area.
+  void PaintSide(HDC dc, HWND window, const RECT& area, const RECT& side) const;
   void SetHot(HWND window, Part part);
 
   const skin::SkinLibrary& skins_;

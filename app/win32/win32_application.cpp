@@ -1,5 +1,6 @@
 #include "app/win32/win32_application.h"
 
+#include <imm.h>
 #include <objbase.h>
 
 #include "app/win32/callback_guard.h"
@@ -20,9 +21,13 @@ constexpr wchar_t kApplicationClass[] = L"TApplication";
 // The program icon's resource.
 constexpr int kIconResource = 1;
 
-HICON ProgramIcon(HINSTANCE instance) {
-  if (HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(kIconResource))) return icon;
-  return ::LoadIconW(nullptr, IDI_APPLICATION);
+ClassIcons ProgramIcons(HINSTANCE instance) {
+  const HICON large = ::LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
+  if (!large) return {::LoadIconW(nullptr, IDI_APPLICATION), nullptr};
+  const auto small = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(kIconResource),
+                                                     IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                     ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  return {large, small};
 }
 
 // The primary screen without its task bars.
@@ -57,10 +62,13 @@ Win32Application::Win32Application(const skin::SkinLibrary& skins, Shown shown)
       shown_(shown),
       scale_(Scale::OfSystem()),
       title_(platform::DefaultTitle(ProgramPath())) {
+  // The launcher takes no text: its keys reach it as they are, and no input method is set up for
+  // its windows (under Wine, 4 ms when the window is first activated).
+  ::ImmDisableIME(0);
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  const HICON icon = ProgramIcon(instance);
-  RegisterFormClasses(instance, icon);
-  RegisterWindowClass(instance, kApplicationClass, WindowProc, icon, 0);
+  const ClassIcons icons = ProgramIcons(instance);
+  RegisterFormClasses(instance, icons);
+  RegisterWindowClass(instance, kApplicationClass, WindowProc, icons, 0);
   const POINT centre = ScreenCentre();
   window_ = ::CreateWindowExW(0, kApplicationClass, ToWide(title_).c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, centre.x,
@@ -93,6 +101,8 @@ void Win32Application::Run(platform::Window& mainWindow) {
   mainWindow_ = dynamic_cast<Win32Window&>(mainWindow).Handle();
   PlaceOnScreen(mainWindow_);
   ::ShowWindow(mainWindow_, SW_SHOWNORMAL);
+  // Painted at once: the application's window and the focus can wait for the first frame.
+  ::UpdateWindow(mainWindow_);
   ShowApplicationWindow();
   ::SetForegroundWindow(mainWindow_);
   running_ = true;

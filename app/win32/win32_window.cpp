@@ -12,21 +12,29 @@ Win32Window::Win32Window(const design::Form& form, const skin::SkinLibrary& skin
     : state_(std::make_shared<FormState>(skins, scale)), font_(form.font) {
   state_->onClose = std::move(hooks.onClose);
   state_->onMinimize = std::move(hooks.onMinimize);
-  if (!CreateFormWindow(*state_, owner, ToWide(form.caption))) {
+  // Made at its size: placing it again costs Wine a round of messages and server requests.
+  if (!CreateFormWindow(*state_, owner, ToWide(form.caption),
+                        WindowSize(form.clientWidth, form.clientHeight))) {
     throw platform::Error(std::string(defaults::kCannotCreateWindow));
   }
   state_->frame.SetFont(state_->FontFor(font_));
-  SetClientSize(form.clientWidth, form.clientHeight);
 }
 
 Win32Window::~Win32Window() {
   if (state_->hwnd) ::DestroyWindow(state_->hwnd);
 }
 
+SIZE Win32Window::WindowSize(int clientWidth, int clientHeight) const {
+  const platform::Box box = BoundedBox({0, 0, clientWidth, clientHeight});
+  return state_->frame.WindowSize(state_->scale.ToScreen(box.width),
+                                  state_->scale.ToScreen(box.height));
+}
+
 void Win32Window::SetClientSize(int width, int height) {
-  const platform::Box box = BoundedBox({0, 0, width, height});
-  const SIZE frame = state_->frame.WindowSize(state_->scale.ToScreen(box.width),
-                                              state_->scale.ToScreen(box.height));
+  const SIZE frame = WindowSize(width, height);
+  RECT now{};
+  ::GetWindowRect(state_->hwnd, &now);
+  if (now.right - now.left == frame.cx && now.bottom - now.top == frame.cy) return;
   ::SetWindowPos(state_->hwnd, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

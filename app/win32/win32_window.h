@@ -45,6 +45,8 @@ class Win32Window : public platform::Window {
   HWND Handle() const { return state_->hwnd; }
 
  private:
+  // The window's outer size for a client area of that size, bounded as every box is.
+  SIZE WindowSize(int clientWidth, int clientHeight) const;
   std::unique_ptr<platform::Button> MakeButton(std::string_view section, const design::Font& font,
                                                const platform::Box& box, bool tabStop);
 

@@ -382,10 +382,10 @@ TEST(ProgramFileTest, OneSmallGuiProgramThatNeedsOnlyTheSystemsDlls) {
 
   // DLLs that are part of every Windows the program runs on; no compiler runtime beside it.
   const std::set<std::string> system = {
-      "advapi32.dll", "comctl32.dll", "dwmapi.dll",        "gdi32.dll",
-      "kernel32.dll", "msimg32.dll",  "msvcrt.dll",        "ole32.dll",
-      "oleaut32.dll", "shell32.dll",  "shlwapi.dll",       "user32.dll",
-      "uxtheme.dll",  "version.dll",  "windowscodecs.dll", "winmm.dll",
+      "advapi32.dll",      "comctl32.dll", "dwmapi.dll", "gdi32.dll",   "imm32.dll",
+      "kernel32.dll",      "msimg32.dll",  "msvcrt.dll", "ole32.dll",   "oleaut32.dll",
+      "shell32.dll",       "shlwapi.dll",  "user32.dll", "uxtheme.dll", "version.dll",
+      "windowscodecs.dll", "winmm.dll",
   };
   const std::vector<std::string> dlls = image.ImportedDlls();
   EXPECT_TRUE(std::ranges::find(dlls, "kernel32.dll") != dlls.end());

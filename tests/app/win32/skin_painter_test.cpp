@@ -83,18 +83,24 @@ TEST(SkinPainterTest, TouchesOnlyTheExposedAreaAlsoInAMovedBuffer) {
 TEST(SkinPainterTest, ASurfaceAtOnceIsTheSameSurfaceARowAtATime) {
   const skin::Section& section = *skin::BuiltinSkin("").Find(skin::kFormSection);
   ASSERT_GT(section.brushStrength, 0) << "the grain makes neighbouring rows differ";
-  const RECT rect{0, 0, 30, 40};
-  Canvas whole(30, 40);
-  // As a picture scaled for a denser screen leaves it: rows must not blend.
-  ::SetStretchBltMode(whole.Dc(), HALFTONE);
-  PaintSurface(whole.Dc(), rect, rect, section, section.normal, 1, Scale());
-  EXPECT_EQ(::GetStretchBltMode(whole.Dc()), HALFTONE);
-  Canvas rows(30, 40);
-  for (int y = 0; y < 40; ++y) {
-    PaintSurface(rows.Dc(), rect, RECT{0, y, 30, y + 1}, section, section.normal, 1, Scale());
-  }
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 30; ++x) ASSERT_EQ(whole.At(x, y), rows.At(x, y)) << x << "," << y;
+  // A small surface, and one wide enough to be drawn in more than one band of rows.
+  for (const SIZE size : {SIZE{30, 40}, SIZE{2000, 40}}) {
+    const RECT rect{0, 0, size.cx, size.cy};
+    Canvas whole(size.cx, size.cy);
+    // As a picture scaled for a denser screen leaves it: rows must not blend.
+    ::SetStretchBltMode(whole.Dc(), HALFTONE);
+    PaintSurface(whole.Dc(), rect, rect, section, section.normal, 1, Scale());
+    EXPECT_EQ(::GetStretchBltMode(whole.Dc()), HALFTONE);
+    Canvas rows(size.cx, size.cy);
+    for (int y = 0; y < size.cy; ++y) {
+      PaintSurface(rows.Dc(), rect, RECT{0, y, size.cx, y + 1}, section, section.normal, 1,
+                   Scale());
+    }
+    for (int y = 0; y < size.cy; ++y) {
+      for (int x = 0; x < size.cx; ++x) {
+        ASSERT_EQ(whole.At(x, y), rows.At(x, y)) << size.cx << ": " << x << "," << y;
+      }
+    }
   }
 }
 
