@@ -55,7 +55,7 @@ void SkinnedFrame::Paint(HWND window) const {
   const HDC target = ::GetWindowDC(window);
   if (!target) return;
   const RECT area = WindowArea(window);
-  const int titleBottom = Border() + TitleHeight();
+  const int titleBottom = TitleBottom();
   // Side by side, each through a buffer of its own size: the client area is the form's to paint,
   // and a buffer the window's size would cost its whole area on every paint.
   const RECT sides[] = {{0, 0, area.right, titleBottom},
@@ -71,7 +71,7 @@ void SkinnedFrame::Paint(HWND window) const {
 }
 
 void SkinnedFrame::PaintSide(HDC dc, HWND window, const RECT& area, const RECT& side) const {
-  const RECT title{0, 0, area.right, Border() + TitleHeight()};
+  const RECT title{0, 0, area.right, TitleBottom()};
   const skin::Section* caption = skins_.Section(skin::kCaptionSection);
   const skin::Look* look = caption ? &caption->normal : nullptr;
   if (look) {
@@ -133,7 +133,7 @@ bool SkinnedFrame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       auto& rect = *reinterpret_cast<RECT*>(lParam);  // the first rectangle either way
       rect.left += Border();
       rect.right -= Border();
-      rect.top += Border() + TitleHeight();
+      rect.top += TitleBottom();
       rect.bottom -= Border();
       result = 0;
       return true;

@@ -36,6 +36,8 @@ class SkinnedFrame {
 
   int Border() const { return bar_.Border(); }
   int TitleHeight() const { return bar_.Height(); }
+  // Where the title bar ends and the client area begins, from the window's top.
+  int TitleBottom() const { return Border() + TitleHeight(); }
   Part PartAt(HWND window, POINT screen) const;
   void Paint(HWND window) const;
   // Draws what of the frame lies in `side`, a part of the window's `area` outside the client area.
